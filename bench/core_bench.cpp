@@ -3,6 +3,7 @@
 
 #include "core/change.h"
 #include "core/start.h"
+#include "design/messages.h"
 #include "runtime/random_source.h"
 
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@ namespace {
 void BM_ApplyChange(benchmark::State& s)
 {
     CubeState state;
+    state.logHeader = design::kLogHeader;
     std::array<std::string, kVertexCount> startTexts;
     SeededRandomSource random(1);
     GenerateStartValues(state, startTexts, random);
@@ -37,6 +39,7 @@ BENCHMARK(BM_ApplyChange);
 void BM_GenerateStartValues(benchmark::State& s)
 {
     CubeState state;
+    state.logHeader = design::kLogHeader;
     std::array<std::string, kVertexCount> startTexts;
     SeededRandomSource random(1);
     for (auto _ : s) {

@@ -8,6 +8,7 @@
 #include "core/start.h"
 #include "runtime/random_source.h"
 #include "design/help_text.h"
+#include "design/messages.h"
 #include "ui/trezolin_window.h"
 
 #include <QApplication>
@@ -22,16 +23,16 @@
 namespace trezolin {
 namespace {
 
-constexpr int kStart = 0;
-constexpr int kCheck = 1;
+constexpr Command kStart = Command::Start;
+constexpr Command kCheck = Command::Check;
 // Measured checks before the log is rebuilt at the size asked for.
 constexpr int kChecksPerRun = 500;
 
 void StartRunWithLines(Trezolin& window, int lines)
 {
-    window.Command1_Click(kStart);
+    window.Run(kStart);
     for (int n = 0; n < lines; ++n)
-        window.Command1_Click(kCheck);
+        window.Run(kCheck);
     QApplication::processEvents();
 }
 
@@ -45,7 +46,7 @@ void RunChecks(benchmark::State& s, bool repaint)
     StartRunWithLines(window, lines);
     int inRun = 0;
     for (auto _ : s) {
-        window.Command1_Click(kCheck);
+        window.Run(kCheck);
         if (repaint)
             QApplication::processEvents();
         if (++inRun == kChecksPerRun) {
@@ -77,9 +78,9 @@ void BM_FullRun(benchmark::State& s)
     window.show();
     QApplication::processEvents();
     for (auto _ : s) {
-        window.Command1_Click(kStart);
+        window.Run(kStart);
         for (int n = 0; n < std::numeric_limits<std::int16_t>::max(); ++n)
-            window.Command1_Click(kCheck);
+            window.Run(kCheck);
         QApplication::processEvents();
     }
     if (window.ChangeCount() != std::numeric_limits<std::int16_t>::max())
@@ -93,7 +94,7 @@ void ReplaceTextPieceByPiece(QPlainTextEdit& box, const std::string& log, std::s
 {
     std::string text = log.substr(0, before);
     const std::string line = log.substr(before);
-    const std::size_t valuesStart = line.find(": ", kLogHeader.size()) + 2;
+    const std::size_t valuesStart = line.find(": ", design::kLogHeader.size()) + 2;
     text += line.substr(0, valuesStart);
     box.setPlainText(QString::fromStdString(text));
     std::size_t pos = valuesStart;
@@ -118,6 +119,7 @@ void BM_CheckCommandReplaceText(benchmark::State& s)
     box.resize(681, 153);
     box.show();
     CubeState state;
+    state.logHeader = design::kLogHeader;
     std::array<std::string, kVertexCount> startTexts;
     SeededRandomSource random(1);
 

@@ -18,9 +18,6 @@
 
 namespace trezolin {
 
-// What a log line begins with, in the program's own language.
-inline constexpr std::string_view kLogHeader = "Проверявате опит: ";
-
 // Everything a change reads and writes. The window keeps one and shows it.
 struct CubeState {
     // The current value of each vertex as text; read as numbers by a change,
@@ -35,9 +32,10 @@ struct CubeState {
     std::string log;
     // The number of changes since the latest start.
     std::int16_t changeCount = 0;
-    // What each log line begins with: the Bulgarian header, or its
-    // translation (text that outlives the state).
-    std::string_view logHeader = kLogHeader;
+    // What each log line begins with: the window's header in the pupil's
+    // language, text that outlives the state. The computation has no text
+    // of its own.
+    std::string_view logHeader;
 };
 
 inline constexpr std::string_view kLogLineEnd = "\r\n";

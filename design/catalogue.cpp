@@ -3,7 +3,6 @@
 
 #include "design/catalogue.h"
 
-#include "core/change.h"  // kLogHeader: pupils read it in every log line
 #include "design/help_text.h"
 #include "design/installer_texts.h"
 #include "design/messages.h"
@@ -98,8 +97,9 @@ void AddMessages(std::vector<CatalogueEntry>& entries)
 // What the Windows installer and program files and the page say beside the window.
 void AddProductTexts(std::vector<CatalogueEntry>& entries)
 {
-    Add(entries, "installer comment", kInstallerComment,
-        "What the list of installed programs and the Start menu entry say of the program.");
+    Add(entries, "summary", kSummary,
+        "What the program does, in one line: the list of installed programs, the Start menu entry, the "
+        "page's description and its web app manifest.");
     Add(entries, "installer downgrade", kDowngradeMessage,
         "Why an older installer stops where a newer version is installed.");
     Add(entries, "legal copyright", kLegalCopyright, "The Windows program's copyright line; keep the names and the year.");

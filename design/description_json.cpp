@@ -53,6 +53,17 @@ Json Strings(std::span<const std::string_view> texts)
     return out;
 }
 
+// How tall each of a list's entries is, in each of its places, in pixels: null for a control without entries.
+Json EntryHeights(const Control& c, const std::optional<Rect>& compact)
+{
+    if (c.entries.empty())
+        return nullptr;
+    const auto height = [&](const Rect& twips) {
+        return EntryHeight(ToPixels(twips).height - 2 * kListFramePixels, c.entries.size());
+    };
+    return {{"designed", height(c.place)}, {"compact", compact ? Json(height(*compact)) : Json(nullptr)}};
+}
+
 Json ControlJson(const Control& c)
 {
     const auto compact = CompactPlace(c);
@@ -74,6 +85,7 @@ Json ControlJson(const Control& c)
         {"centred", c.alignment == Alignment::Centre},
         {"visible", c.visible},
         {"entries", Strings(c.entries)},
+        {"entryHeight", EntryHeights(c, compact)},
         // Empty: the caption is the name, the tooltip the description.
         {"accessibleName", Text(c.accessibleName)},
         {"accessibleDescription", Text(c.accessibleDescription)},
@@ -116,7 +128,7 @@ Json WindowJson()
         {"fontFamily", Text(w.fontFamily)},
         {"fontPoints", w.fontPoints},
         {"fontWeight", w.fontWeight},
-        {"firstFocus", FirstInTabOrder().Name()},
+        {"firstFocus", kControls[TabOrder(Arrangement::Designed).front()].Name()},
         // The controls Tab visits, in order, in each arrangement.
         {"tabOrder", {{"designed", TabOrderNames(Arrangement::Designed)}, {"compact", TabOrderNames(Arrangement::Compact)}}},
     };
@@ -187,7 +199,12 @@ std::string DescriptionJson()
         {"twipsPerPixel", kTwipsPerPixel},
         {"twipsPerInch", kTwipsPerInch},
         {"desktopId", Text(kDesktopId)},
+        {"summary", Text(kSummary)},
         {"iconSizes", kIconSizes},
+        // The site's icons: each side, and the one a home screen may cut to
+        // a shape, whose drawing keeps this share of its side.
+        {"siteIcons", {{"sizes", kSiteIconSizes}, {"maskable", kMaskableIconSize},
+                       {"maskableShare", kMaskableIconShare}}},
         {"classicColours", ClassicColours()},
         {"window", WindowJson()},
         // The column, in pixels: its size, and how far down the part that one
@@ -207,7 +224,6 @@ std::string DescriptionJson()
         // The texts of the Windows installer, for its build.
         {"installer",
          {{"legalCopyright", Text(kLegalCopyright)},
-          {"comment", Text(kInstallerComment)},
           {"downgradeMessage", Text(kDowngradeMessage)}}},
         {"languages", LanguagesJson()},
     };

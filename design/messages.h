@@ -26,6 +26,9 @@ namespace trezolin::design {
     return "Неочаквана грешка: командата не беше изпълнена докрай.";
 }
 
+// What every log line begins with, before the change's number.
+inline constexpr std::string_view kLogHeader = "Проверявате опит: ";
+
 // The message box's one button.
 inline constexpr std::string_view kMessageButton = "OK";
 

@@ -159,11 +159,6 @@ const Control& VertexBox(Role cube, int vertex) noexcept
                          [&](const Control& c) { return c.role == cube && c.index == vertex; });
 }
 
-const Control& FirstInTabOrder() noexcept
-{
-    return *std::find_if(kControls.begin(), kControls.end(), [](const Control& c) { return c.tabIndex == 0; });
-}
-
 std::size_t RowOf(const Control& control) noexcept
 {
     return static_cast<std::size_t>(&control - kControls.data());

@@ -200,8 +200,13 @@ extern const std::array<Control, 29> kControls;
 // The vertex box of this cube (FirstCubeVertex or SecondCubeVertex) and vertex.
 [[nodiscard]] const Control& VertexBox(Role cube, int vertex) noexcept;
 
-// The control that has the keyboard focus when the window opens: tab index 0.
-[[nodiscard]] const Control& FirstInTabOrder() noexcept;
+// How tall each entry of a list that shows all its entries is: the entries
+// share the inside of its frame equally, without a scroll bar; what is left
+// over stays under the last. In the shell's own pixels.
+[[nodiscard]] constexpr int EntryHeight(int insideHeight, std::size_t entries) noexcept
+{
+    return entries == 0 ? insideHeight : insideHeight / static_cast<int>(entries);
+}
 
 // A control's row in kControls: the index every shell keeps its widgets by.
 [[nodiscard]] std::size_t RowOf(const Control& control) noexcept;

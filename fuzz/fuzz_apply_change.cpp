@@ -25,6 +25,9 @@ namespace {
 using trezolin::CubeState;
 using trezolin::kVertexCount;
 
+// Whatever header the shell gives the computation, a line begins with it.
+constexpr std::string_view kHeader = "Check: ";
+
 void Require(bool condition, const char* what)
 {
     if (!condition) {
@@ -97,6 +100,7 @@ CubeState FuzzedState(FuzzedDataProvider& in)
     state.method = static_cast<trezolin::RoundingMethod>(in.ConsumeIntegral<int>());
     state.changeCount = in.ConsumeIntegral<std::int16_t>();
     state.log = in.ConsumeRandomLengthString(64);
+    state.logHeader = kHeader;
     return state;
 }
 
@@ -147,7 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(state.log == before.log, "a failed change touched the log");
         return 0;
     }
-    std::string line = "Проверявате опит: " + std::to_string(before.changeCount) + ": ";
+    std::string line = std::string(kHeader) + std::to_string(before.changeCount) + ": ";
     for (int i = 0; i < kVertexCount; ++i) {
         Require(state.vertexTexts[i] == expected.values[i], "a vertex text is not its new value");
         line += expected.values[i] + "  ";

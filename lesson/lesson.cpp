@@ -40,15 +40,6 @@ std::string_view LastLine(std::string_view log)
 
 } // namespace
 
-std::optional<Command> ButtonCommand(int index) noexcept
-{
-    switch (index) {
-    case 0: return Command::Start;
-    case 1: return Command::Check;
-    default: return std::nullopt;
-    }
-}
-
 RoundingMethod MethodOfRow(int row) noexcept
 {
     switch (row) {
@@ -64,11 +55,12 @@ int RowOfMethod(RoundingMethod method) noexcept
     return static_cast<int>(method);
 }
 
-ErrorNotice NoticeOf(ErrorKind error, design::LanguageId language) noexcept
+Notice NoticeOf(ErrorKind error, design::LanguageId language) noexcept
 {
     if (error == ErrorKind::None)
         return {};
-    return {design::kWindow.title, design::Translate(language, design::ErrorMessage(error))};
+    return {design::kWindow.title, design::Translate(language, design::ErrorMessage(error)),
+            design::Translate(language, design::kMessageButton)};
 }
 
 Lesson::Lesson(std::unique_ptr<RandomSource> random, design::LanguageId language)
@@ -78,9 +70,10 @@ Lesson::Lesson(std::unique_ptr<RandomSource> random, design::LanguageId language
     for (int i = 0; i < kVertexCount; ++i)
         firstCube_[i] = std::string(1, VertexLetter(i));
     state_.log = design::HelpText(language_);
-    state_.logHeader = design::Translate(language_, kLogHeader);
+    state_.logHeader = design::Translate(language_, design::kLogHeader);
     state_.method = RoundingMethod::Round;
     state_.changeCount = 0;
+    helpLength_ = state_.log.size();
 }
 
 void Lesson::SetLanguage(design::LanguageId language)
@@ -89,11 +82,11 @@ void Lesson::SetLanguage(design::LanguageId language)
     // check before it after it; every line a change wrote begins with the header.
     std::string log;
     std::string_view rest = state_.log;
-    if (const std::string& help = design::HelpText(language_); rest.starts_with(help)) {
+    if (helpLength_ > 0) {
         log = design::HelpText(language);
-        rest.remove_prefix(help.size());
+        rest.remove_prefix(helpLength_);
     }
-    const std::string_view header = design::Translate(language, kLogHeader);
+    const std::string_view header = design::Translate(language, design::kLogHeader);
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');
         std::string_view line = rest.substr(0, end == std::string_view::npos ? rest.size() : end + 1);
@@ -104,44 +97,30 @@ void Lesson::SetLanguage(design::LanguageId language)
         }
         log += line;
     }
+    helpLength_ = helpLength_ > 0 ? design::HelpText(language).size() : 0;
     state_.log = std::move(log);
     state_.logHeader = header;
     language_ = language;
-    logReplaced_ = true;
-}
-
-View Lesson::Show() noexcept
-{
-    return ViewOf(LogChange::Replaced, ErrorKind::None);
-}
-
-View Lesson::Run(Command command, RoundingMethod method) noexcept
-{
-    const ErrorKind error = Do(command, method);
-    View view = Changes();
-    const ErrorNotice notice = NoticeOf(error, language_);
-    view.error = error;
-    view.errorTitle = notice.title;
-    view.errorText = notice.text;
-    return view;
+    ++logBegun_;
 }
 
 ErrorKind Lesson::Do(Command command, RoundingMethod method) noexcept
 {
-    // A start empties the log first thing, so the log counts as replaced even if the start fails.
+    // What the last command said is stale once another one runs, whether or not it gets to its end.
+    said_.clear();
     if (command == Command::Start) {
-        logReplaced_ = true;
-        // What the run said before is stale once a new run begins.
-        announcement_.clear();
+        // A start empties the log first thing, so the log is begun anew even if the start fails.
+        helpLength_ = 0;
+        ++logBegun_;
     }
     try {
         if (command == Command::Start) {
             StartCommand(state_, firstCube_, *random_);
-            announcement_ = StartAnnouncement(firstCube_, language_);
+            said_ = StartAnnouncement(firstCube_, language_);
         } else {
             state_.method = method;
             CheckCommand(state_);
-            announcement_ = LastLine(state_.log);
+            said_ = LastLine(state_.log);
         }
     } catch (const Error& e) {
         return e.Kind();
@@ -151,31 +130,17 @@ ErrorKind Lesson::Do(Command command, RoundingMethod method) noexcept
     return ErrorKind::None;
 }
 
-View Lesson::Changes() noexcept
+View Lesson::Now() const noexcept
 {
-    return ViewOf(logReplaced_ ? LogChange::Replaced : LogChange::Appended, ErrorKind::None);
-}
-
-View Lesson::ViewOf(LogChange change, ErrorKind error) noexcept
-{
-    const std::size_t from = change == LogChange::Replaced ? 0 : shownLogSize_;
-    shownLogSize_ = state_.log.size();
-    logReplaced_ = false;
-    // Said once: the View keeps the text until the next call, which may clear it.
-    spokenAnnouncement_ = std::move(announcement_);
-    announcement_.clear();
-    const ErrorNotice notice = NoticeOf(error, language_);
     return {.firstCube = firstCube_,
             .secondCube = state_.vertexTexts,
             .previousValues = state_.previousValues,
             .currentValues = state_.currentValues,
-            .logChange = change,
-            .logText = std::string_view(state_.log).substr(from),
+            .log = state_.log,
+            .helpLength = helpLength_,
+            .logBegun = logBegun_,
             .methodRow = RowOfMethod(state_.method),
-            .error = error,
-            .errorTitle = notice.title,
-            .errorText = notice.text,
-            .announcement = spokenAnnouncement_};
+            .said = said_};
 }
 
 } // namespace trezolin

@@ -3,9 +3,6 @@
 
 #include "lesson/presenter.h"
 
-#include "design/window_design.h"
-
-#include <optional>
 #include <utility>
 
 namespace trezolin {
@@ -48,7 +45,16 @@ void ShowList(Role list, std::span<const std::string> entries, std::vector<std::
 
 } // namespace
 
-void Present(const View& view, Screen& screen, Shown& shown)
+std::optional<Command> CommandOf(design::Role role) noexcept
+{
+    switch (role) {
+    case Role::StartButton: return Command::Start;
+    case Role::CheckButton: return Command::Check;
+    default: return std::nullopt;
+    }
+}
+
+void Present(const View& view, Screen& screen, Shown& shown, bool news)
 {
     const bool known = std::exchange(shown.known, false);
     ShowCube(Role::FirstCubeVertex, view.firstCube, shown.firstCube, known, screen);
@@ -57,12 +63,16 @@ void Present(const View& view, Screen& screen, Shown& shown)
     ShowList(Role::CurrentValues, view.currentValues, shown.currentValues, known, screen);
     if (!known && view.methodRow >= 0)
         screen.Choose(view.methodRow);
-    if (view.logChange == LogChange::Replaced)
-        screen.ReplaceLog(view.logText);
-    else if (!view.logText.empty())
-        screen.AppendLog(view.logText);
-    const bool logSaidIt = view.logChange == LogChange::Appended && screen.LogSaysNewLines();
-    screen.Say(logSaidIt ? std::string_view() : view.announcement);
+    // A log begun anew since the screen last showed it is shown whole; else it only grew at its end.
+    const bool grew = known && view.logBegun == shown.logBegun && view.log.size() >= shown.logSize;
+    if (!grew)
+        screen.ReplaceLog(view.log, view.helpLength);
+    else if (view.log.size() > shown.logSize)
+        screen.AppendLog(view.log.substr(shown.logSize));
+    shown.logBegun = view.logBegun;
+    shown.logSize = view.log.size();
+    const bool logSaidIt = grew && screen.LogSaysNewLines();
+    screen.Say(news && !logSaidIt ? view.said : std::string_view());
     shown.known = true;
 }
 
@@ -78,24 +88,22 @@ void Presenter::Load() noexcept
     CatchUp();
 }
 
-void Presenter::Click(int index) noexcept
+void Presenter::Click(Command command) noexcept
 {
-    Count(index);
+    Count(command);
     CatchUp();
 }
 
-void Presenter::Count(int index) noexcept
+void Presenter::Count(Command command) noexcept
 {
-    const std::optional<Command> command = ButtonCommand(index);
-    if (!command)
-        return;
     ErrorKind error = ErrorKind::Unexpected;
     try {
-        error = lesson_.Do(*command, MethodOfRow(screen_.ChosenRow()));
+        error = lesson_.Do(command, MethodOfRow(screen_.ChosenRow()));
     } catch (...) {
         // The screen could not say which method is chosen; the command did not run.
     }
     behind_ = true;
+    news_ = true;
     if (error == ErrorKind::None)
         return;
     CatchUp();
@@ -111,7 +119,7 @@ void Presenter::CatchUp() noexcept
     // the program and lose the pupil's log. Should the screen fail to take
     // the lesson, it is told so, and the next update writes it whole.
     try {
-        Present(shown_.known ? lesson_.Changes() : lesson_.Show(), screen_, shown_);
+        Present(lesson_.Now(), screen_, shown_, std::exchange(news_, false));
     } catch (...) {
         Tell(ErrorKind::Unexpected);
     }
@@ -129,11 +137,15 @@ void Presenter::SetLanguage(design::LanguageId language) noexcept
     CatchUp();
 }
 
+void Presenter::TellFailure() noexcept
+{
+    Tell(ErrorKind::Unexpected);
+}
+
 void Presenter::Tell(ErrorKind error) noexcept
 {
-    const ErrorNotice notice = NoticeOf(error, lesson_.Language());
     try {
-        screen_.ShowMessage(notice.title, notice.text);
+        screen_.ShowMessage(NoticeOf(error, lesson_.Language()));
     } catch (...) {
         // Not even the message box could be shown; the window keeps running as it stands.
     }

@@ -3,7 +3,6 @@
 
 #include "design/catalogue.h"
 
-#include "core/change.h"
 #include "design/help_text.h"
 #include "design/installer_texts.h"
 #include "design/messages.h"
@@ -40,7 +39,7 @@ TEST(CatalogueTest, EveryTextOfTheWindowIsListedButNamesLettersAndMethods)
         EXPECT_FALSE(Listed(entries, kept)) << kept;
     for (const std::string_view text : {ErrorMessage(ErrorKind::Overflow), ErrorMessage(ErrorKind::FloatingPoint),
                                         ErrorMessage(ErrorKind::Unexpected), kMessageButton, kLoadFailure,
-                                        kStartAnnouncement, kLogHeader, kInstallerComment, kDowngradeMessage,
+                                        kStartAnnouncement, kLogHeader, kSummary, kDowngradeMessage,
                                         kLegalCopyright, kPageNeedsScript, kPageLicence})
         EXPECT_TRUE(Listed(entries, text)) << text;
 }

@@ -26,6 +26,7 @@ using testing::Values;
 CubeState StateAt(const Values& values, RoundingMethod method)
 {
     CubeState state;
+    state.logHeader = testing::kHeader;
     state.vertexTexts = Texts(values);
     state.method = method;
     return state;
@@ -84,6 +85,7 @@ TEST(ApplyChangeTest, KeepsThePreviousValuesAndReplacesTheCurrentOnes)
 TEST(ApplyChangeTest, BeforeAnyStartEmptyBoxesGiveZerosBehindTheExistingLog)
 {
     CubeState state;  // as the window loads: empty boxes, empty lists
+    state.logHeader = testing::kHeader;
     state.log = "help line 1\r\nhelp line 2\r\n";
     state.changeCount = 1;
     ApplyChange(state);
@@ -110,6 +112,7 @@ TEST(ApplyChangeTest, TextsOtherThanWholeNumbers)
     // A: neighbours B, D, E. "2.5" + 0 + 0 rounds to the even 2, a third of
     // which rounds to 1; words, blanks and foreign letters count as 0.
     CubeState state;
+    state.logHeader = testing::kHeader;
     state.vertexTexts = {"", "2.5", "abc", " ", "Я", "1e1x", "-0", "+3"};
     ApplyChange(state);
     // A=B+D+E=2.5->2->1, B=C+A+F=10->3, C=D+B+G=2.5->1, D=A+C+H=3->1,
@@ -150,6 +153,7 @@ TEST(ApplyChangeTest, FailuresOfOtherKinds)
     };
     for (const auto& c : cases) {
         CubeState state;
+        state.logHeader = testing::kHeader;
         state.vertexTexts = c.texts;
         if (c.floatingPoint)
             EXPECT_THROW(ApplyChange(state), FloatingPointError);

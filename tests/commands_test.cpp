@@ -24,6 +24,7 @@ using testing::LogLine;
 TEST(CommandsTest, StartThenChecksNumberTheLinesFromOne)
 {
     CubeState state;
+    state.logHeader = testing::kHeader;
     state.log = "help\r\n";
     std::array<std::string, kVertexCount> startTexts;
     ReplayRandomSource random(kExampleDraws);
@@ -44,6 +45,7 @@ TEST(CommandsTest, StartThenChecksNumberTheLinesFromOne)
 TEST(CommandsTest, ANewStartEmptiesThePreviousValuesButKeepsTheCurrentOnes)
 {
     CubeState state;
+    state.logHeader = testing::kHeader;
     std::array<std::string, kVertexCount> startTexts;
     ReplayRandomSource random(std::vector<float>(16, 0.01f));  // every value -10
     StartCommand(state, startTexts, random);
@@ -64,6 +66,7 @@ TEST(CommandsTest, ANewStartEmptiesThePreviousValuesButKeepsTheCurrentOnes)
 TEST(CommandsTest, TheCounterOverflowsAfter32767ChecksAndNothingChanges)
 {
     CubeState state;
+    state.logHeader = testing::kHeader;
     state.vertexTexts = testing::Texts({-1, -2, -3, -4, -5, -6, -7, -8});
     state.changeCount = 32766;
     CheckCommand(state);

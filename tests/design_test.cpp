@@ -146,7 +146,7 @@ TEST(DesignTest, SettingsThatTheShellsRelyOn)
         EXPECT_EQ(std::count_if(kControls.begin(), kControls.end(), [&](const Control& c) { return c.role == s.role; }),
                   1) << s.name;
     }
-    EXPECT_EQ(FirstInTabOrder().Name(), "Picture1(0)");
+    EXPECT_EQ(kControls[TabOrder(Arrangement::Designed).front()].Name(), "Picture1(0)");
     const Control& methods = ControlWith(Role::MethodList);
     ASSERT_EQ(methods.entries.size(), 3u);
     EXPECT_EQ(methods.entries[0], "Round");
@@ -332,9 +332,9 @@ TEST(DesignTest, TheJsonDescriptionHoldsTheDrawingTheMessagesAndTheAnnouncement)
     // The installer's texts, for the Windows build; the copyright line the
     // program's version information carries as well.
     const nlohmann::json& installer = json.at("installer");
-    EXPECT_EQ(installer.size(), 3U);
+    EXPECT_EQ(installer.size(), 2U);
     EXPECT_EQ(installer.at("legalCopyright"), kLegalCopyright);
-    EXPECT_EQ(installer.at("comment"), kInstallerComment);
+    EXPECT_EQ(json.at("summary"), kSummary);
     EXPECT_EQ(installer.at("downgradeMessage"), kDowngradeMessage);
     EXPECT_EQ(std::string_view(TREZOLIN_LEGAL_COPYRIGHT), kLegalCopyright);
     EXPECT_NE(kLegalCopyright.find("GPL-3.0-or-later"), std::string_view::npos);

@@ -9,6 +9,7 @@
 
 #include "design/help_text.h"
 #include "design/languages.h"
+#include "design/messages.h"
 #include "design/window_design.h"
 #include "runtime/random_source.h"
 #include "worked_example.h"
@@ -40,23 +41,93 @@ std::string Spoken(const std::string& line)
 // The sentence after the worked example's start, written out here as a pupil hears it.
 const std::string kExampleStartSpoken = "Ново начало, стойности от A до H: -43, -83, -41, -25, -73, -59, -19, -32.";
 
-std::vector<std::string> Entries(std::span<const std::string> entries)
-{
-    return {entries.begin(), entries.end()};
-}
-
 std::vector<std::string> Entries(const testing::Values& values)
 {
     const auto texts = Texts(values);
     return {texts.begin(), texts.end()};
 }
 
+// A screen as a shell's: it keeps what it was told to show, writes down
+// every call as "what name text", and can be made to fail once.
+struct RecordingScreen : Screen {
+    std::array<std::string, design::kControls.size()> texts;
+    std::string log;
+    std::size_t helpLength = 0;
+    std::string said;
+    std::vector<std::string> calls;
+    int chosen = -1;
+    bool failNextText = false;
+
+    void Add(std::string what, std::size_t row, std::string_view text = {})
+    {
+        calls.push_back(what + " " + design::kControls.at(row).Name() + " " + std::string(text));
+    }
+    void SetText(std::size_t row, std::string_view text) override
+    {
+        if (std::exchange(failNextText, false))
+            throw std::bad_alloc();
+        Add("text", row, text);
+        texts.at(row) = text;
+    }
+    void SetEntries(std::size_t row, std::span<const std::string> entries) override
+    {
+        Add("entries", row, std::to_string(entries.size()));
+    }
+    void SetEntry(std::size_t row, std::size_t entry, std::string_view text) override
+    {
+        Add("entry" + std::to_string(entry), row, text);
+    }
+    int ChosenRow() const override { return chosen; }
+    void Choose(int row) override { calls.push_back("choose " + std::to_string(chosen = row)); }
+    void ReplaceLog(std::string_view text, std::size_t help) override
+    {
+        calls.push_back("replace " + std::to_string(text.size()));
+        log = text;
+        helpLength = help;
+    }
+    void AppendLog(std::string_view text) override
+    {
+        calls.push_back("append " + std::string(text));
+        log += text;
+    }
+    void Say(std::string_view text) override
+    {
+        calls.push_back("say " + std::string(text));
+        said = text;
+    }
+    void ShowMessage(const Notice& notice) override
+    {
+        calls.push_back("message " + std::string(notice.title) + ": " + std::string(notice.text) + " [" +
+                        std::string(notice.button) + "]");
+    }
+    std::vector<std::string> Take() { return std::exchange(calls, {}); }
+
+    // The texts of one cube's boxes, A to H.
+    std::vector<std::string> Cube(design::Role cube) const
+    {
+        std::vector<std::string> cubeTexts;
+        for (int i = 0; i < kVertexCount; ++i)
+            cubeTexts.push_back(texts[design::RowOf(design::VertexBox(cube, i))]);
+        return cubeTexts;
+    }
+};
+
+std::size_t Count(const std::vector<std::string>& calls, std::string_view prefix)
+{
+    return std::count_if(calls.begin(), calls.end(), [&](const std::string& c) { return c.starts_with(prefix); });
+}
+
+std::vector<std::string> Letters()
+{
+    return {"A", "B", "C", "D", "E", "F", "G", "H"};
+}
+
 TEST(LessonTest, ButtonsAndRowsBecomeCommandsAndMethodsInOnePlace)
 {
-    EXPECT_EQ(ButtonCommand(0), Command::Start);
-    EXPECT_EQ(ButtonCommand(1), Command::Check);
-    for (int other : {-1, 2, 7})
-        EXPECT_EQ(ButtonCommand(other), std::nullopt) << other;
+    EXPECT_EQ(CommandOf(design::Role::StartButton), Command::Start);
+    EXPECT_EQ(CommandOf(design::Role::CheckButton), Command::Check);
+    for (const design::Role other : {design::Role::Caption, design::Role::MethodList, design::Role::Log})
+        EXPECT_EQ(CommandOf(other), std::nullopt) << static_cast<int>(other);
     const struct {
         int row;
         RoundingMethod method;
@@ -68,91 +139,107 @@ TEST(LessonTest, ButtonsAndRowsBecomeCommandsAndMethodsInOnePlace)
     }
 }
 
-TEST(LessonTest, LoadsWithTheLettersTheHelpTextAndRound)
+TEST(PresenterTest, LoadsWithTheLettersTheHelpTextAndRound)
 {
-    Lesson lesson(std::make_unique<ReplayRandomSource>(kExampleDraws));
-    EXPECT_EQ(lesson.State().method, RoundingMethod::Round);
-    EXPECT_EQ(lesson.State().changeCount, 0);
-    const View view = lesson.Show();
-    EXPECT_EQ(Entries(view.firstCube), (std::vector<std::string>{"A", "B", "C", "D", "E", "F", "G", "H"}));
-    EXPECT_EQ(Entries(view.secondCube), std::vector<std::string>(8, ""));
-    EXPECT_TRUE(view.previousValues.empty() && view.currentValues.empty());
-    EXPECT_EQ(view.logChange, LogChange::Replaced);
-    EXPECT_EQ(view.logText, design::HelpText());
-    EXPECT_EQ(view.error, ErrorKind::None);
-    EXPECT_EQ(view.announcement, "");
+    RecordingScreen screen;
+    Presenter presenter(screen, std::make_unique<ReplayRandomSource>(kExampleDraws));
+    presenter.Load();
+    EXPECT_EQ(screen.Cube(design::Role::FirstCubeVertex), Letters());
+    EXPECT_EQ(screen.Cube(design::Role::SecondCubeVertex), std::vector<std::string>(8, ""));
+    EXPECT_EQ(screen.chosen, 0);
+    EXPECT_EQ((std::pair{screen.log, screen.helpLength}), (std::pair{design::HelpText(), design::HelpText().size()}));
+    EXPECT_EQ(screen.said, "");
+    EXPECT_EQ(presenter.TheLesson().State().changeCount, 0);
 }
 
-TEST(LessonTest, EachCommandReturnsWhatTheShellMustShow)
+// Each click, as the screen shows it after: the log, the second cube, what a
+// screen reader hears and what the message box says.
+TEST(PresenterTest, EachClickShowsItsResult)
 {
-    Lesson lesson(std::make_unique<ReplayRandomSource>(kExampleDraws));
-    (void)lesson.Show();
+    RecordingScreen screen;
+    Presenter presenter(screen, std::make_unique<ReplayRandomSource>(kExampleDraws));
+    presenter.Load();
+    const std::string help = design::HelpText();
     const struct {
         const char* what;
         Command command;
-        RoundingMethod method;
-        LogChange logChange;
-        std::string logText;
+        int chosenRow;
+        std::string log;
+        std::size_t helpLength;
         std::vector<std::string> secondCube;
-        ErrorKind error;
-        std::string announcement;
+        std::string said;
+        std::string message;
     } steps[] = {
-        {"a check before any start", Command::Check, RoundingMethod::Round, LogChange::Appended,
-         LogLine(1, {}), std::vector<std::string>(8, "0"), ErrorKind::None, Spoken(LogLine(1, {}))},
-        {"the start", Command::Start, RoundingMethod::Round, LogChange::Replaced, "", Entries(kExampleStart),
-         ErrorKind::None, kExampleStartSpoken},
-        {"a check by the method given", Command::Check, RoundingMethod::Int, LogChange::Appended,
-         LogLine(1, kExampleIntFirstRow), Entries(kExampleIntFirstRow), ErrorKind::None,
-         Spoken(LogLine(1, kExampleIntFirstRow))},
+        {"a check before any start", Command::Check, 0, help + LogLine(1, {}), help.size(),
+         std::vector<std::string>(8, "0"), Spoken(LogLine(1, {})), ""},
+        {"the start", Command::Start, 0, "", 0, Entries(kExampleStart), kExampleStartSpoken, ""},
+        {"a check by the method chosen", Command::Check, 1, LogLine(1, kExampleIntFirstRow), 0,
+         Entries(kExampleIntFirstRow), Spoken(LogLine(1, kExampleIntFirstRow)), ""},
         // The message box says what went wrong; nothing else is said.
-        {"a start whose random source runs dry", Command::Start, RoundingMethod::Round, LogChange::Replaced, "",
-         Entries(kExampleIntFirstRow), ErrorKind::Unexpected, ""},
+        {"a start whose random source runs dry", Command::Start, 1, "", 0, Entries(kExampleIntFirstRow), "",
+         "message Trezolin: Неочаквана грешка: командата не беше изпълнена докрай. [OK]"},
         // The failed start kept the change count, as it keeps everything it had not reached.
-        {"the window still answers", Command::Check, RoundingMethod::None, LogChange::Appended,
-         LogLine(2, {}), std::vector<std::string>(8, "0"), ErrorKind::None, Spoken(LogLine(2, {}))},
+        {"the window still answers", Command::Check, -1, LogLine(2, {}), 0, std::vector<std::string>(8, "0"),
+         Spoken(LogLine(2, {})), ""},
     };
     for (const auto& s : steps) {
-        const View view = lesson.Run(s.command, s.method);
-        EXPECT_EQ(view.logChange, s.logChange) << s.what;
-        EXPECT_EQ(view.logText, s.logText) << s.what;
-        EXPECT_EQ(Entries(view.secondCube), s.secondCube) << s.what;
-        EXPECT_EQ(view.error, s.error) << s.what;
-        EXPECT_EQ(view.announcement, s.announcement) << s.what;
-        // Said once: showing the window again says nothing.
-        EXPECT_EQ(lesson.Changes().announcement, "") << s.what;
+        screen.chosen = s.chosenRow;
+        presenter.Click(s.command);
+        const auto calls = screen.Take();
+        EXPECT_EQ(screen.log, s.log) << s.what;
+        EXPECT_EQ(screen.helpLength, s.helpLength) << s.what;
+        EXPECT_EQ(screen.Cube(design::Role::SecondCubeVertex), s.secondCube) << s.what;
+        EXPECT_EQ(screen.said, s.said) << s.what;
+        EXPECT_EQ(Count(calls, "message"), s.message.empty() ? 0u : 1u) << s.what;
+        if (!s.message.empty()) {
+            EXPECT_EQ(calls.back(), s.message) << s.what;
+        }
     }
     // The start that ran dry wrote nothing into the cubes and emptied the log.
-    EXPECT_EQ(Entries(lesson.Show().firstCube), Entries(kExampleStart));
+    EXPECT_EQ(screen.Cube(design::Role::FirstCubeVertex), Entries(kExampleStart));
 }
 
-TEST(LessonTest, CommandsRunTogetherShowOnceWithAllTheirLines)
+// A burst of clicks already queued is counted, then shown once, with every
+// line; what is said is the last command's.
+TEST(PresenterTest, ClicksCountedTogetherShowOnceWithAllTheirLines)
 {
-    Lesson lesson(std::make_unique<ReplayRandomSource>(kExampleDraws));
-    (void)lesson.Show();
+    RecordingScreen screen;
+    Presenter presenter(screen, std::make_unique<ReplayRandomSource>(kExampleDraws));
+    presenter.Load();
+    screen.chosen = 0;
+    (void)screen.Take();
     const struct {
         const char* what;
         std::vector<Command> commands;
-        LogChange logChange;
-        std::string logText;
-        std::string announcement;  // the last command's only
+        std::string change;  // the one call that writes the log, if any
+        std::string said;
     } bursts[] = {
-        {"two checks before any start", {Command::Check, Command::Check}, LogChange::Appended,
-         LogLine(1, {}) + LogLine(2, {}), Spoken(LogLine(2, {}))},
-        {"nothing since", {}, LogChange::Appended, "", ""},
-        {"a start and two checks", {Command::Start, Command::Check, Command::Check}, LogChange::Replaced,
-         LogLine(1, kExampleRoundRows[0]) + LogLine(2, kExampleRoundRows[1]), Spoken(LogLine(2, kExampleRoundRows[1]))},
-        {"a check", {Command::Check}, LogChange::Appended, LogLine(3, kExampleRoundRows[2]),
-         Spoken(LogLine(3, kExampleRoundRows[2]))},
+        {"two checks before any start", {Command::Check, Command::Check}, "append " + LogLine(1, {}) + LogLine(2, {}),
+         Spoken(LogLine(2, {}))},
+        {"nothing since: nothing written, nothing said", {}, "", ""},
+        {"a start and two checks", {Command::Start, Command::Check, Command::Check},
+         "replace " + std::to_string((LogLine(1, kExampleRoundRows[0]) + LogLine(2, kExampleRoundRows[1])).size()),
+         Spoken(LogLine(2, kExampleRoundRows[1]))},
+        {"a check", {Command::Check}, "append " + LogLine(3, kExampleRoundRows[2]), Spoken(LogLine(3, kExampleRoundRows[2]))},
     };
     for (const auto& b : bursts) {
         for (const Command c : b.commands)
-            EXPECT_EQ(lesson.Do(c, RoundingMethod::Round), ErrorKind::None) << b.what;
-        const View view = lesson.Changes();
-        EXPECT_EQ(view.logChange, b.logChange) << b.what;
-        EXPECT_EQ(view.logText, b.logText) << b.what;
-        EXPECT_EQ(view.announcement, b.announcement) << b.what;
+            presenter.Count(c);
+        EXPECT_EQ(screen.Take(), std::vector<std::string>{}) << b.what << ": nothing shown before the catch-up";
+        presenter.CatchUp();
+        const auto calls = screen.Take();
+        if (b.commands.empty()) {
+            EXPECT_EQ(calls, std::vector<std::string>{}) << b.what;
+            continue;
+        }
+        const std::size_t logCalls = Count(calls, "append ") + Count(calls, "replace ");
+        EXPECT_EQ(logCalls, b.change.empty() ? 0u : 1u) << b.what;
+        if (!b.change.empty()) {
+            EXPECT_EQ(Count(calls, b.change), 1u) << b.what;
+        }
+        EXPECT_EQ(screen.said, b.said) << b.what;
     }
-    EXPECT_EQ(Entries(lesson.Changes().secondCube), Entries(kExampleRoundRows[2]));
+    EXPECT_EQ(screen.Cube(design::Role::SecondCubeVertex), Entries(kExampleRoundRows[2]));
 }
 
 TEST(LanguageTest, TagsLocalesAndPreferencesFindTheirCatalogue)
@@ -210,100 +297,74 @@ TEST(LanguageTest, ARunKeepsItsNumbersInEveryLanguageAndAcrossASwitch)
 {
     const auto ukrainian = *design::FindLanguage("uk");
     const auto turkish = *design::FindLanguage("tr");
-    const std::string_view uk = design::Translate(ukrainian, kLogHeader);
-    const std::string_view tr = design::Translate(turkish, kLogHeader);
-    ASSERT_NE(uk, kLogHeader);
+    const std::string_view uk = design::Translate(ukrainian, design::kLogHeader);
+    const std::string_view tr = design::Translate(turkish, design::kLogHeader);
+    ASSERT_NE(uk, design::kLogHeader);
     ASSERT_NE(tr, uk);
     const auto relabelled = [](std::string log, std::string_view header) {
-        for (std::size_t at = 0; (at = log.find(kLogHeader, at)) != std::string::npos; at += header.size())
-            log.replace(at, kLogHeader.size(), header);
+        for (std::size_t at = 0; (at = log.find(design::kLogHeader, at)) != std::string::npos; at += header.size())
+            log.replace(at, design::kLogHeader.size(), header);
         return log;
     };
 
-    Lesson bulgarian(std::make_unique<ReplayRandomSource>(kExampleDraws));
-    Lesson lesson(std::make_unique<ReplayRandomSource>(kExampleDraws), ukrainian);
-    EXPECT_EQ(lesson.Show().logText, design::HelpText(ukrainian));
+    RecordingScreen bulgarian, screen;
+    Presenter inBulgarian(bulgarian, std::make_unique<ReplayRandomSource>(kExampleDraws));
+    Presenter presenter(screen, std::make_unique<ReplayRandomSource>(kExampleDraws), ukrainian);
+    inBulgarian.Load();
+    presenter.Load();
+    EXPECT_EQ(screen.log, design::HelpText(ukrainian));
     // A check before any start writes under the help text, which stays until the start.
-    (void)bulgarian.Run(Command::Check, RoundingMethod::Round);
-    (void)lesson.Run(Command::Check, RoundingMethod::Round);
-    lesson.SetLanguage(turkish);
-    EXPECT_EQ(lesson.Show().logText, design::HelpText(turkish) + LogLine(1, {}, tr));
-    lesson.SetLanguage(ukrainian);
-    for (const auto& [command, method] : {std::pair{Command::Start, RoundingMethod::Round},
-                                          {Command::Check, RoundingMethod::Round}, {Command::Check, RoundingMethod::Int}})
-        EXPECT_EQ(lesson.Run(command, method).logText, relabelled(std::string(bulgarian.Run(command, method).logText), uk));
-    EXPECT_EQ(lesson.State().log.substr(0, LogLine(1, kExampleRoundRows[0], uk).size()),
-              LogLine(1, kExampleRoundRows[0], uk));
+    bulgarian.chosen = screen.chosen = 0;
+    inBulgarian.Click(Command::Check);
+    presenter.Click(Command::Check);
+    presenter.SetLanguage(turkish);
+    EXPECT_EQ((std::pair{screen.log, screen.helpLength}),
+              (std::pair{design::HelpText(turkish) + LogLine(1, {}, tr), design::HelpText(turkish).size()}));
+    EXPECT_EQ(screen.said, "") << "a switch is no news";
+    presenter.SetLanguage(ukrainian);
+    for (const auto& [command, row] : {std::pair{Command::Start, 0}, {Command::Check, 0}, {Command::Check, 1}}) {
+        bulgarian.chosen = screen.chosen = row;
+        inBulgarian.Click(command);
+        presenter.Click(command);
+        EXPECT_EQ(screen.log, relabelled(bulgarian.log, uk));
+    }
 
-    lesson.SetLanguage(turkish);
-    const View view = lesson.Changes();
-    EXPECT_EQ(view.logChange, LogChange::Replaced);
-    EXPECT_EQ(view.logText, relabelled(bulgarian.State().log, tr));
-    EXPECT_EQ(view.methodRow, RowOfMethod(RoundingMethod::Int));
-    EXPECT_EQ(Entries(view.firstCube), Entries(kExampleStart));
-    EXPECT_EQ(Entries(view.secondCube), Entries(bulgarian.Show().secondCube));
-    EXPECT_EQ(lesson.Run(Command::Check, RoundingMethod::Round).logText,
-              relabelled(std::string(bulgarian.Run(Command::Check, RoundingMethod::Round).logText), tr));
+    (void)screen.Take();
+    presenter.SetLanguage(turkish);
+    const auto calls = screen.Take();
+    EXPECT_EQ(Count(calls, "replace "), 1u);
+    EXPECT_EQ(Count(calls, "text "), 0u) << "the values stay";
+    EXPECT_EQ(screen.log, relabelled(bulgarian.log, tr));
+    EXPECT_EQ(presenter.TheLesson().Now().methodRow, RowOfMethod(RoundingMethod::Int));
+    EXPECT_EQ(screen.Cube(design::Role::SecondCubeVertex), bulgarian.Cube(design::Role::SecondCubeVertex));
+    bulgarian.chosen = screen.chosen = 0;
+    inBulgarian.Click(Command::Check);
+    presenter.Click(Command::Check);
+    EXPECT_EQ(screen.log, relabelled(bulgarian.log, tr));
+    EXPECT_EQ(Count(screen.Take(), "append "), 1u) << "after the switch a check appends again";
 }
 
-TEST(LessonTest, TheCheckAfterAFullCounterReportsAnOverflowAndChangesNothing)
+TEST(PresenterTest, TheCheckAfterAFullCounterReportsAnOverflowAndChangesNothing)
 {
-    Lesson lesson(std::make_unique<ReplayRandomSource>(kExampleDraws));
-    (void)lesson.Run(Command::Start, RoundingMethod::Round);
+    RecordingScreen screen;
+    Presenter presenter(screen, std::make_unique<ReplayRandomSource>(kExampleDraws));
+    presenter.Load();
+    screen.chosen = 0;
+    presenter.Click(Command::Start);
     for (int n = 1; n <= 32767; ++n)
-        ASSERT_EQ(lesson.Run(Command::Check, RoundingMethod::Round).error, ErrorKind::None) << n;
-    const std::string log = lesson.State().log;
-    const View view = lesson.Run(Command::Check, RoundingMethod::Round);
-    EXPECT_EQ(view.error, ErrorKind::Overflow);
-    EXPECT_EQ(view.logChange, LogChange::Appended);
-    EXPECT_EQ(view.logText, "");
-    // The message box says it; the last line is not said again.
-    EXPECT_EQ(view.announcement, "");
-    EXPECT_EQ(lesson.State().log, log);
-    EXPECT_EQ(lesson.State().changeCount, 32767);
-    // Each check showed one line: the whole log is the lines in order.
+        presenter.Count(Command::Check);
+    presenter.CatchUp();
+    const std::string log = screen.log;
+    (void)screen.Take();
+    presenter.Click(Command::Check);
+    const auto calls = screen.Take();
+    // The message box says it; the last line is not said again, and nothing is written.
+    EXPECT_EQ(calls, (std::vector<std::string>{"say ", "message Trezolin: " + std::string(design::ErrorMessage(ErrorKind::Overflow)) + " [OK]"}));
+    EXPECT_EQ(screen.log, log);
+    EXPECT_EQ(presenter.TheLesson().State().changeCount, 32767);
+    // The burst showed every line: the whole log is the lines in order.
     EXPECT_EQ(log.rfind(LogLine(1, kExampleRoundRows[0]), 0), 0u);
-}
-
-// A screen that writes down every call as "what name text", and can be made to fail once.
-struct RecordingScreen : Screen {
-    std::vector<std::string> calls;
-    int chosen = -1;
-    bool failNextText = false;
-
-    void Add(std::string what, std::size_t row, std::string_view text = {})
-    {
-        calls.push_back(what + " " + design::kControls.at(row).Name() + " " + std::string(text));
-    }
-    void SetText(std::size_t row, std::string_view text) override
-    {
-        if (std::exchange(failNextText, false))
-            throw std::bad_alloc();
-        Add("text", row, text);
-    }
-    void SetEntries(std::size_t row, std::span<const std::string> entries) override
-    {
-        Add("entries", row, std::to_string(entries.size()));
-    }
-    void SetEntry(std::size_t row, std::size_t entry, std::string_view text) override
-    {
-        Add("entry" + std::to_string(entry), row, text);
-    }
-    int ChosenRow() const override { return chosen; }
-    void Choose(int row) override { calls.push_back("choose " + std::to_string(chosen = row)); }
-    void ReplaceLog(std::string_view text) override { calls.push_back("replace " + std::to_string(text.size())); }
-    void AppendLog(std::string_view text) override { calls.push_back("append " + std::string(text)); }
-    void Say(std::string_view text) override { calls.push_back("say " + std::string(text)); }
-    void ShowMessage(std::string_view title, std::string_view text) override
-    {
-        calls.push_back("message " + std::string(title) + ": " + std::string(text));
-    }
-    std::vector<std::string> Take() { return std::exchange(calls, {}); }
-};
-
-std::size_t Count(const std::vector<std::string>& calls, std::string_view prefix)
-{
-    return std::count_if(calls.begin(), calls.end(), [&](const std::string& c) { return c.starts_with(prefix); });
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 32767);
 }
 
 TEST(PresenterTest, WritesOnlyWhatChangedAndWritesItWholeAfterAFailure)
@@ -314,10 +375,9 @@ TEST(PresenterTest, WritesOnlyWhatChangedAndWritesItWholeAfterAFailure)
     auto calls = screen.Take();
     EXPECT_EQ(Count(calls, "text "), 16u);
     EXPECT_EQ(Count(calls, "entries "), 2u);
-    EXPECT_EQ(screen.chosen, 0);
     EXPECT_EQ(Count(calls, "replace " + std::to_string(design::HelpText().size())), 1u);
 
-    presenter.Click(0);
+    presenter.Click(Command::Start);
     calls = screen.Take();
     EXPECT_EQ(Count(calls, "text Wryh_N"), 8u);  // the letters become the start values
     EXPECT_EQ(Count(calls, "text Wryh_k"), 8u);
@@ -325,7 +385,7 @@ TEST(PresenterTest, WritesOnlyWhatChangedAndWritesItWholeAfterAFailure)
     EXPECT_EQ(calls.back(), "say " + kExampleStartSpoken);
 
     screen.chosen = 1;
-    presenter.Click(1);
+    presenter.Click(Command::Check);
     calls = screen.Take();
     EXPECT_EQ(Count(calls, "text Wryh_N"), 0u);
     EXPECT_EQ(Count(calls, "entries "), 2u);  // the lists had no entries before the first check
@@ -334,15 +394,20 @@ TEST(PresenterTest, WritesOnlyWhatChangedAndWritesItWholeAfterAFailure)
 
     // A screen that fails half-way is told so, and takes the whole lesson next time.
     screen.failNextText = true;
-    presenter.Click(1);
+    presenter.Click(Command::Check);
     calls = screen.Take();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_TRUE(calls[0].starts_with("message Trezolin: Неочаквана грешка")) << calls[0];
-    presenter.Click(1);
+    presenter.Click(Command::Check);
     calls = screen.Take();
     EXPECT_EQ(Count(calls, "text "), 16u);
     EXPECT_EQ(Count(calls, "replace "), 1u);
     EXPECT_EQ(presenter.TheLesson().State().changeCount, 3);
+
+    // A failure outside the lesson (the page's own script) gets the same message box.
+    presenter.TellFailure();
+    EXPECT_EQ(screen.Take(), (std::vector<std::string>{
+                                 "message Trezolin: " + std::string(design::ErrorMessage(ErrorKind::Unexpected)) + " [OK]"}));
 }
 
 } // namespace

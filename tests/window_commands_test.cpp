@@ -232,7 +232,7 @@ TEST_F(WindowCommandsTest, TheCounterOverflowIsReportedAndChangesNothing)
 {
     ClickStart();
     for (int n = 0; n < 32767; ++n)
-        window->Command1_Click(1);
+        window->Run(Command::Check);
     QApplication::processEvents();
     ASSERT_EQ(window->ChangeCount(), 32767);
     const QStringList lines = LogBox().split('\n', Qt::SkipEmptyParts);

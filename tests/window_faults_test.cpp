@@ -24,6 +24,8 @@ using WindowFaultsTest = testing::WindowTest;
 struct Model {
     CubeState state;
 
+    Model() { state.logHeader = design::kLogHeader; }
+
     void StartFrom(const std::array<QString, 8>& startValues)
     {
         for (int i = 0; i < kVertexCount; ++i)

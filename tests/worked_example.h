@@ -47,9 +47,13 @@ inline std::array<std::string, kVertexCount> Texts(const Values& values)
     return texts;
 }
 
+// What a Bulgarian pupil's log lines begin with: the state a test gives the
+// computation carries it, as the lesson's does.
+inline constexpr std::string_view kHeader = "Проверявате опит: ";
+
 // The log line that a change with this number and these values appends,
 // under the header of the pupil's language.
-inline std::string LogLine(int number, const Values& values, std::string_view header = "Проверявате опит: ")
+inline std::string LogLine(int number, const Values& values, std::string_view header = kHeader)
 {
     std::string line = std::string(header) + std::to_string(number) + ": ";
     for (int v : values)

@@ -3,7 +3,6 @@
 
 #include "ui/trezolin_window.h"
 
-#include "design/messages.h"
 #include "ui/announcer.h"
 #include "ui/application.h"
 #include "ui/cube_picture.h"
@@ -155,9 +154,9 @@ QWidget* NewChoiceList(QWidget* parent, const design::Control& c)
     list->setGeometry(FromTwips(c.place));
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int rowHeight = (list->height() - 2 * list->frameWidth()) / list->count();
+    const int entryHeight = design::EntryHeight(list->height() - 2 * list->frameWidth(), c.entries.size());
     for (int row = 0; row < list->count(); ++row)
-        list->item(row)->setSizeHint(QSize(0, rowHeight));
+        list->item(row)->setSizeHint(QSize(0, entryHeight));
     return list;
 }
 
@@ -226,8 +225,8 @@ void Describe(QWidget* w, const design::Control& c)
 class WindowScreen final : public Screen {
 public:
     WindowScreen(QWidget& window, const std::array<QWidget*, design::kControls.size()>& controls,
-                 Announcer* const& announcer, design::LanguageId language)
-        : window_(window), controls_(controls), announcer_(announcer), language_(language)
+                 Announcer* const& announcer)
+        : window_(window), controls_(controls), announcer_(announcer)
     {
     }
 
@@ -264,7 +263,7 @@ public:
         One<QListWidget>(design::Role::MethodList).setCurrentRow(row);
     }
 
-    void ReplaceLog(std::string_view text) override
+    void ReplaceLog(std::string_view text, std::size_t) override
     {
         One<QPlainTextEdit>(design::Role::Log).setPlainText(ForDisplay(text));
     }
@@ -289,10 +288,10 @@ public:
         announcer_->Say(FromUtf8(text));
     }
 
-    void ShowMessage(std::string_view title, std::string_view text) override
+    void ShowMessage(const Notice& notice) override
     {
-        QMessageBox box(QMessageBox::Warning, FromUtf8(title), FromUtf8(text), QMessageBox::Ok, &window_);
-        box.button(QMessageBox::Ok)->setText(FromUtf8(design::Translate(language_, design::kMessageButton)));
+        QMessageBox box(QMessageBox::Warning, FromUtf8(notice.title), FromUtf8(notice.text), QMessageBox::Ok, &window_);
+        box.button(QMessageBox::Ok)->setText(FromUtf8(notice.button));
         box.exec();
     }
 
@@ -317,7 +316,6 @@ private:
     QWidget& window_;
     const std::array<QWidget*, design::kControls.size()>& controls_;
     Announcer* const& announcer_;  // made after the screen, before the first setter is called
-    design::LanguageId language_;
 };
 
 } // namespace
@@ -325,7 +323,7 @@ private:
 Trezolin::Trezolin(std::unique_ptr<RandomSource> random, design::LanguageId language, QWidget* parent)
     : QWidget(parent),
       language_(language),
-      screen_(std::make_unique<WindowScreen>(*this, controls_, announcer_, language)),
+      screen_(std::make_unique<WindowScreen>(*this, controls_, announcer_)),
       presenter_(*screen_, std::move(random), language)
 {
     const design::Window& w = design::kWindow;
@@ -357,9 +355,9 @@ Trezolin::~Trezolin() = default;
 QWidget* Trezolin::CreateControl(const design::Control& c)
 {
     QWidget* w = MakerOf(design::WidgetOf(c.role))(this, c);
-    if (design::WidgetOf(c.role) == design::Widget::Button) {
+    if (const std::optional<Command> command = CommandOf(c.role)) {
         connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this,
-                [this, i = c.index] { Command1_Click(i); });
+                [this, command = *command] { Run(command); });
     }
     Describe(w, c);
     w->setGeometry(FromTwips(c.place));
@@ -394,9 +392,9 @@ void Trezolin::Form_Load()
     presenter_.Load();
 }
 
-void Trezolin::Command1_Click(int index)
+void Trezolin::Run(Command command)
 {
-    presenter_.Click(index);
+    presenter_.Click(command);
 }
 
 } // namespace trezolin

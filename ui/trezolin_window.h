@@ -9,7 +9,7 @@
 // program lives in lesson/, the computation in core/.
 //
 // One click of the check button (Command1(1)):
-//   QPushButton::clicked -> Command1_Click(1) -> Presenter::Click(1)
+//   QPushButton::clicked -> Run(Command::Check) -> Presenter::Click(Command::Check)
 //     -> the lesson runs the check with the method of ChosenRow()
 //     -> the presenter calls the window's Screen setters: the changed vertex boxes,
 //        the renamed hidden list entries, the log line appended, the line
@@ -39,8 +39,8 @@ public:
                       design::LanguageId language = design::kBulgarian, QWidget* parent = nullptr);
     ~Trezolin() override;
 
-    // The command buttons' handler: 0 is the start button, 1 the check button.
-    void Command1_Click(int index);
+    // What a click of a command button does.
+    void Run(Command command);
 
     // The control at this row of the description.
     [[nodiscard]] QWidget* ControlAt(std::size_t row) const { return controls_.at(row); }

@@ -66,14 +66,13 @@ function place(e, control, design) {
   else if (e.tabIndex >= 0) e.tabIndex = -1;
 }
 
-// What a control shows and says in the page's language: a button's or a
-// label's caption, its tooltip, and what a screen reader reads. A vertex
-// box's text is the lesson's, and stays.
-function labelControl(e, control, tr) {
-  if (control.widget === "button" || control.widget === "caption") e.textContent = tr(control.text);
-  if (control.tooltip) e.title = tr(control.tooltip);
-  if (control.accessibleName) e.setAttribute("aria-label", tr(control.accessibleName));
-  if (control.accessibleDescription) e.setAttribute("aria-description", tr(control.accessibleDescription));
+// What a control shows and says in the page's language, as the computation
+// gives it: its caption, its tooltip, and what a screen reader reads.
+function labelControl(e, texts) {
+  if (texts.caption) e.textContent = texts.caption;
+  if (texts.tooltip) e.title = texts.tooltip;
+  if (texts.name) e.setAttribute("aria-label", texts.name);
+  if (texts.description) e.setAttribute("aria-description", texts.description);
 }
 
 function vertexBox(control) {
@@ -150,25 +149,28 @@ function writeLines(log, text, lineClass) {
 }
 
 // The log: its lines in blocks, so that the browser lays out only the
-// blocks in view. Screen readers hear each new line.
-// What it shows first is the load state's help text, which keeps a look of
-// its own; every later text is the run's changes.
+// blocks in view. Screen readers hear each new line. The help text that it
+// begins with until the first start keeps a look of its own.
 function logBox() {
   const log = element("div", "control log");
   log.setAttribute("role", "log");
   log.setAttribute("aria-live", "polite");
   selectAllWithin(log);
   const scrollToNewestLine = keepNewestLineInView(log);
-  let lineClass = "help";
-  log.replaceText = (text) => {
-    // In another language the log keeps its look: the help text stays the help text.
-    const look = log.relabelling && log.firstElementChild ? log.firstElementChild.classList[1] : lineClass;
+  log.replaceText = (text, helpLines) => {
+    // A log written anew (emptied by a start, re-labelled in another
+    // language) is no news: its lines are not read out again.
+    log.setAttribute("aria-live", "off");
+    const atEnd = log.scrollHeight - log.clientHeight - log.scrollTop <= 1;
+    const lines = text.split("\r\n");
     log.replaceChildren();
-    writeLines(log, text, look);
-    lineClass = "changes";
+    writeLines(log, lines.slice(0, helpLines).map((line) => line + "\r\n").join(""), "help");
+    writeLines(log, lines.slice(helpLines).join("\r\n"), "changes");
+    if (atEnd) log.scrollTop = log.scrollHeight;
+    requestAnimationFrame(() => requestAnimationFrame(() => log.setAttribute("aria-live", "polite")));
   };
   log.appendText = (text) => {
-    if (writeLines(log, text, lineClass)) scrollToNewestLine();
+    if (writeLines(log, text, "changes")) scrollToNewestLine();
   };
   return log;
 }
@@ -320,10 +322,10 @@ function messageBox(design) {
   dialog.append(heading, text, ok);
   let returnFocus = null;
   dialog.addEventListener("close", () => returnFocus?.focus());
-  dialog.relabel = (tr) => { ok.textContent = tr(design.messages.button); };
-  dialog.tell = (title, message) => {
+  dialog.tell = (title, message, button) => {
     heading.textContent = title;
     text.textContent = message;
+    ok.textContent = button;
     if (dialog.open) return;
     returnFocus = document.activeElement;
     dialog.showModal();
@@ -347,12 +349,12 @@ const WIDGETS = {
 // The controls, one widget per row of the description. The stacking order
 // runs front to back; labels lie on the window's surface, behind every other
 // control.
-function makeWidgets(design, click, tr) {
+function makeWidgets(design, click, texts) {
   const count = design.controls.length;
   return design.controls.map((control, row) => {
-    const e = WIDGETS[control.widget](control, design, () => click(control.index));
+    const e = WIDGETS[control.widget](control, design, () => click(row));
     place(e, control, design);
-    labelControl(e, control, tr);
+    labelControl(e, texts[row]);
     e.style.zIndex = control.widget === "caption" ? 0 : count - row;
     return e;
   });
@@ -361,6 +363,11 @@ function makeWidgets(design, click, tr) {
 // The row of the control with this name.
 function rowOf(design, name) {
   return design.controls.findIndex((c) => c.name === name);
+}
+
+// The row of the one control with this part in the program.
+function rowOfRole(design, role) {
+  return design.controls.findIndex((c) => c.role === role);
 }
 
 // The arrangement the style sheet chose for the screen, as it names it.
@@ -414,29 +421,28 @@ function guarded(setters) {
 }
 
 // The Screen the lesson's presenter draws on: rows are the description's.
-function screenSetters(widgets, status, dialog) {
-  const methods = widgets.find((e) => e.selectedRow);
-  const log = widgets.find((e) => e.appendText);
+function screenSetters(design, widgets, status, dialog) {
+  const methods = widgets[rowOfRole(design, "methodList")];
+  const log = widgets[rowOfRole(design, "log")];
   return guarded({
     setText: (row, text) => { widgets[row].value = text; },
     setEntries: (row, entries) => widgets[row].setEntries(entries),
     setEntry: (row, entry, text) => widgets[row].setEntry(entry, text),
     chosenRow: () => methods.selectedRow(),
     choose: (row) => methods.select(row),
-    replaceLog: (text) => log.replaceText(text),
+    replaceLog: (text, helpLines) => log.replaceText(text, helpLines),
     appendLog: (text) => log.appendText(text),
     say: (text) => { status.textContent = text; },
-    showMessage: (title, text) => dialog.tell(title, text),
+    showMessage: (title, text, button) => dialog.tell(title, text, button),
   });
 }
 
-// No script error reaches a pupil as such: whatever fails, the message box
-// says so, in the page's language at the time.
-function tellEveryFailure(design, core, dialog, language) {
+// No script error reaches a pupil as such: whatever fails, the lesson's
+// message box says so.
+function tellEveryFailure(lesson) {
   const tell = (event) => {
     event.preventDefault();
-    const tr = translator(core, language());
-    dialog.tell(tr(design.window.title), tr(design.messages.unexpected));
+    lesson.tellFailure();
   };
   window.addEventListener("error", tell);
   window.addEventListener("unhandledrejection", tell);
@@ -516,25 +522,12 @@ function showPageIn(design, core, texts, language) {
 // language, and goes into the address, so that a bookmark or a teacher's
 // link keeps it. Each choice is a link to that address, which works as
 // well where the page is opened anew.
-function offerLanguages(design, core, texts, lesson, widgets, dialog, language) {
-  const log = widgets.find((e) => e.appendText);
+function offerLanguages(design, core, texts, lesson, widgets, language) {
   const speak = (next) => {
-    const tr = translator(core, next);
-    const atEnd = log.scrollHeight - log.clientHeight - log.scrollTop <= 1;
-    // The log's lines written anew in the other language are no news for a screen reader.
-    log.setAttribute("aria-live", "off");
-    log.relabelling = true;
     language.set(next);
-    try {
-      lesson.setLanguage(next);
-    } finally {
-      log.relabelling = false;
-    }
-    design.controls.forEach((control, row) => labelControl(widgets[row], control, tr));
-    dialog.relabel(tr);
+    lesson.setLanguage(next);
+    core.controlTexts(next).forEach((row, i) => labelControl(widgets[i], row));
     showPageIn(design, core, texts, next);
-    if (atEnd) log.scrollTop = log.scrollHeight;
-    requestAnimationFrame(() => requestAnimationFrame(() => log.setAttribute("aria-live", "polite")));
     const address = new URL(location.href);
     address.searchParams.set("lang", design.languages[next].code);
     history.replaceState(history.state, "", address);
@@ -558,19 +551,18 @@ function buildWindow(root, design, core) {
   const texts = pageTexts(design);
   showPageIn(design, core, texts, current);
   let lesson = null;
-  const widgets = makeWidgets(design, (index) => lesson.click(index), translator(core, current));
+  const widgets = makeWidgets(design, (row) => lesson.click(row), core.controlTexts(current));
   const dialog = messageBox(design);
-  dialog.relabel(translator(core, current));
   const status = announcer();
   // Inside the window, so that their text is as large as the window's.
   root.replaceChildren(...widgets, dialog, status);
   const arrangement = followArrangement(root, widgets, design, dialog);
-  lesson = new core.Lesson(screenSetters(widgets, status, dialog), current);
+  lesson = new core.Lesson(screenSetters(design, widgets, status, dialog), current);
   lesson.load();
-  offerLanguages(design, core, texts, lesson, widgets, dialog, language);
+  offerLanguages(design, core, texts, lesson, widgets, language);
   // The focus on the first control in tab order, without scrolling: a pupil starts at the top.
   widgets[rowOf(design, design.window.tabOrder[arrangement()][0])].focus({ preventScroll: true });
-  tellEveryFailure(design, core, dialog, language.get);
+  tellEveryFailure(lesson);
   root.dataset.ready = "true";
   performance.mark("trezolin-ready");
 }

@@ -38,11 +38,16 @@ WORKER = "service-worker.js"
 WORKER_POLICY = "trezolin-worker"
 # How free-software checkers (GNU LibreJS among them) read a script's licence.
 LICENSE = "magnet:?xt=urn:btih:1f739d935676111cfff4b4693e3816e664797050&dn=gpl-3.0.txt GPL-3.0-or-later"
-# name, side, purpose, the icon's share of the side. A maskable icon is cut
-# to a circle or a rounded square by the home screen: its drawing stays in
-# the middle, on the window's colour.
-SITE_ICONS = [("icon-192.png", 192, "any", 1.0), ("icon-512.png", 512, "any", 1.0),
-              ("icon-maskable-512.png", 512, "maskable", 0.625)]
+
+
+def site_icons(description):
+    """name, side, purpose and the drawing's share of the side of each of the site's icons, as the
+    description gives them. A maskable icon is cut to a circle or a rounded square by the home screen:
+    its drawing stays in the middle, on the window's colour."""
+    icons = description["siteIcons"]
+    maskable = icons["maskable"]
+    return [(f"icon-{side}.png", side, "any", 1.0) for side in icons["sizes"]] + [
+        (f"icon-maskable-{maskable}.png", maskable, "maskable", icons["maskableShare"])]
 
 
 def source_hash(text):
@@ -180,7 +185,7 @@ def page(args, description, site):
         colour = hex_colour(description["window"]["background"])
         head = "\n".join([
             f'<link rel="manifest" href="{MANIFEST}">',
-            f'<link rel="apple-touch-icon" href="{SITE_ICONS[0][0]}">',
+            f'<link rel="apple-touch-icon" href="{site_icons(description)[0][0]}">',
             f'<meta name="theme-color" content="{colour}">',
         ])
     else:
@@ -192,14 +197,14 @@ def page(args, description, site):
     data = json.dumps(embedded, ensure_ascii=False, separators=(",", ":")).replace("</", "<\\/")
     texts = description["page"]
     parts = {"CSP": "; ".join(policy), "ICON": icon, "SITE": head, "STYLE": style, "WASM": wasm, "CORE": core,
-             "APP": app, "SUMMARY": html.escape(args.summary), "VERSION": html.escape(args.version),
+             "APP": app, "SUMMARY": html.escape(description["summary"]), "VERSION": html.escape(args.version),
              "TITLE": html.escape(description["window"]["title"]), "NEEDS_SCRIPT": needs_script(description),
              "LICENCE": html.escape(texts["licence"]), "LANGUAGE_LABEL": html.escape(texts["languageLabel"]),
              "LANGUAGES": language_choices(description), "DESCRIPTION": data}
     return fill(Path(args.template).read_text(encoding="utf-8"), parts, "the template", repeated={"TITLE"})
 
 
-def manifest(description, summary, index):
+def manifest(description, index):
     """The web app manifest in a language: the same app (one id), named and described in the language,
     opening in it. Bulgarian's opens with no choice in its address: in the browser's language."""
     colour = hex_colour(description["window"]["background"])
@@ -209,7 +214,7 @@ def manifest(description, summary, index):
         "id": "./",
         "name": title,
         "short_name": title,
-        "description": translated(language, summary),
+        "description": translated(language, description["summary"]),
         "lang": language["code"],
         "dir": "ltr",
         "start_url": "./" if index == 0 else f"./?lang={language['code']}",
@@ -218,7 +223,7 @@ def manifest(description, summary, index):
         "background_color": colour,
         "theme_color": colour,
         "icons": [{"src": name, "sizes": f"{side}x{side}", "type": "image/png", "purpose": purpose}
-                  for name, side, purpose, _ in SITE_ICONS],
+                  for name, side, purpose, _ in site_icons(description)],
     }, ensure_ascii=False, indent=2) + "\n"
 
 
@@ -238,12 +243,12 @@ def site(args, description):
     (folder / "index.html").write_text(page(args, description, site=True), encoding="utf-8")
     manifests = [manifest_name(i, l) for i, l in enumerate(description["languages"])]
     for index, name in enumerate(manifests):
-        (folder / name).write_text(manifest(description, args.summary, index), encoding="utf-8")
-    for name, side, _, share in SITE_ICONS:
+        (folder / name).write_text(manifest(description, index), encoding="utf-8")
+    for name, side, _, share in site_icons(description):
         make_icon(args, description, name, side, share)
     # The cache is named by the content of everything it keeps: a new build,
     # a new cache.
-    files = ["index.html", *manifests] + [name for name, *_ in SITE_ICONS]
+    files = ["index.html", *manifests] + [name for name, *_ in site_icons(description)]
     digest = hashlib.sha256()
     for name in files:
         digest.update(name.encode() + b"\0" + (folder / name).read_bytes())
@@ -264,7 +269,6 @@ def main():
     parser.add_argument("--worker", help="the service worker's source")
     parser.add_argument("--icon-svg", help="the icon's vector source")
     parser.add_argument("--rsvg-convert", default="rsvg-convert")
-    parser.add_argument("--summary", required=True, help="what the program does, for the page and the manifest")
     parser.add_argument("--version", required=True, help="the program's version, shown under the window")
     args = parser.parse_args()
     description = json.loads(Path(args.description).read_text(encoding="utf-8"))

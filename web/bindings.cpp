@@ -6,9 +6,9 @@
 // page as data when it is put together.
 //
 // One click of the check button on the page:
-//   app.js: the check button's click -> lesson.click(1)
-//     -> Presenter::Click(1) -> Lesson::Do(the check, the method of the
-//        chosen row, asked of the page with chosenRow())
+//   app.js: the check button's click -> lesson.click(its row)
+//     -> Presenter::Click(Command::Check) -> Lesson::Do(the check, the
+//        method of the chosen row, asked of the page with chosenRow())
 //     -> the setters: setText for each changed vertex box, setEntry for each
 //        renamed entry of the hidden lists, appendLog with the new line,
 //        say(""), and showMessage on an error.
@@ -19,6 +19,8 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -63,12 +65,17 @@ public:
         return row.as<int>();
     }
     void Choose(int row) override { Call("choose", val(row)); }
-    void ReplaceLog(std::string_view text) override { Call("replaceLog", Text(text)); }
+    void ReplaceLog(std::string_view text, std::size_t helpLength) override
+    {
+        // The page counts the help text's lines: a byte count means nothing to JavaScript's strings.
+        const std::string_view help = text.substr(0, helpLength);
+        Call("replaceLog", Text(text), val(static_cast<double>(std::count(help.begin(), help.end(), '\n'))));
+    }
     void AppendLog(std::string_view text) override { Call("appendLog", Text(text)); }
     void Say(std::string_view text) override { Call("say", Text(text)); }
-    void ShowMessage(std::string_view title, std::string_view text) override
+    void ShowMessage(const Notice& notice) override
     {
-        Call("showMessage", Text(title), Text(text));
+        Call("showMessage", Text(notice.title), Text(notice.text), Text(notice.button));
     }
     // The page's log is a polite live region: it reads out each new line.
     [[nodiscard]] bool LogSaysNewLines() const override { return true; }
@@ -107,11 +114,29 @@ int PreferredLanguage(const val& tags)
     return design::PreferredLanguage(emscripten::vecFromJSArray<std::string>(tags));
 }
 
-// A Bulgarian text of the description in the language: the page's captions,
-// tooltips, names and its own texts come from the one table the lesson uses.
+// A Bulgarian text of the description in the language: the page's own texts
+// come from the one table the lesson uses.
 std::string Translate(int language, const std::string& bulgarian)
 {
     return std::string(design::Translate(Known(language), bulgarian));
+}
+
+// What each control shows and says in the language, by row: its caption
+// (for a button or a label), its tooltip, and its name and description for
+// a screen reader, empty where it has none.
+val ControlTexts(int language)
+{
+    val rows = val::array();
+    for (const design::Control& c : design::ControlsIn(Known(language))) {
+        const design::Widget widget = design::WidgetOf(c.role);
+        val row = val::object();
+        row.set("caption", Text(widget == design::Widget::Button || widget == design::Widget::Caption ? c.text : ""));
+        row.set("tooltip", Text(c.tooltip));
+        row.set("name", Text(c.accessibleName));
+        row.set("description", Text(c.accessibleDescription));
+        rows.call<void>("push", row);
+    }
+    return rows;
 }
 
 // The lesson as the page holds it: one presenter on the page's screen.
@@ -125,8 +150,17 @@ public:
     // Shows the load state whole.
     void Load() { presenter_.Load(); }
 
-    // A click of the button Command1(index). Never throws.
-    void Click(int index) { presenter_.Click(index); }
+    // A click of the control at this row of the description. Never throws.
+    void Click(int row)
+    {
+        if (row < 0 || static_cast<std::size_t>(row) >= design::kControls.size())
+            return;
+        if (const std::optional<Command> command = CommandOf(design::kControls[static_cast<std::size_t>(row)].role))
+            presenter_.Click(*command);
+    }
+
+    // A script of the page failed: the message box says so. Never throws.
+    void TellFailure() { presenter_.TellFailure(); }
 
     // Goes on in another language: the run kept, the log re-labelled. Never throws.
     void SetLanguage(int language) { presenter_.SetLanguage(Known(language)); }
@@ -142,10 +176,12 @@ EMSCRIPTEN_BINDINGS(trezolin)
         .constructor<val, int>()
         .function("load", &PageLesson::Load)
         .function("click", &PageLesson::Click)
-        .function("setLanguage", &PageLesson::SetLanguage);
+        .function("setLanguage", &PageLesson::SetLanguage)
+        .function("tellFailure", &PageLesson::TellFailure);
     emscripten::function("findLanguage", &FindLanguage);
     emscripten::function("preferredLanguage", &PreferredLanguage);
     emscripten::function("translate", &Translate);
+    emscripten::function("controlTexts", &ControlTexts);
 }
 
 } // namespace trezolin::web

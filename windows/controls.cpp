@@ -60,17 +60,9 @@ bool FocusHidden(HWND hwnd)
     return (SendMessageW(hwnd, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0;
 }
 
-// The picture's face: the colour role that the description gives its
-// background, the button face where it gives none.
-HBRUSH FaceBrush(HWND picture)
-{
-    const design::Control* c = ControlOfId(GetDlgCtrlID(picture));
-    const bool given = c && c->background.system != design::SystemColour::None;
-    return GetSysColorBrush(SystemColourIndex(given ? c->background.system : design::SystemColour::ButtonFace));
-}
-
 // The picture: the drawing at its natural size from the top-left corner of
-// the area inside the sunken border, clipped to it, on the button face.
+// the area inside the sunken border, clipped to it, on the face the
+// description gives it.
 LRESULT CALLBACK PictureProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -79,7 +71,11 @@ LRESULT CALLBACK PictureProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         HDC dc = BeginPaint(hwnd, &ps);
         RECT inner;
         GetClientRect(hwnd, &inner);
-        FillRect(dc, &inner, FaceBrush(hwnd));
+        if (const design::Control* c = ControlOfId(GetDlgCtrlID(hwnd))) {
+            HBRUSH face = CreateSolidBrush(ColourRef(c->background));
+            FillRect(dc, &inner, face);
+            DeleteObject(face);
+        }
         DrawCube(dc, static_cast<int>(GetDpiForWindow(hwnd)));
         if (GetFocus() == hwnd && !FocusHidden(hwnd)) {
             InflateRect(&inner, -1, -1);

@@ -24,9 +24,7 @@ void TellUnknownLanguage(const std::wstring& code, trezolin::design::LanguageId 
         text += L" " + trezolin::windows::Wide(l.code);
     text += L". Going on in " +
             trezolin::windows::Wide(trezolin::design::Languages()[static_cast<std::size_t>(instead)].code) + L".\n";
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), utf8.data(), size, nullptr, nullptr);
+    const std::string utf8 = trezolin::windows::Utf8(text);
     DWORD written = 0;
     HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
     if (error && error != INVALID_HANDLE_VALUE)

@@ -95,11 +95,11 @@ def holds(text):
 
 
 def installer_variables(description):
-    """The WXS's variables, from the description's key "installer", and each language's description of
+    """The WXS's variables, from the description's summary and its key "installer", and each language's description of
     the Start menu entry as Comment_<code>."""
     data = json.loads(description.read_text(encoding="utf-8"))
     texts = data["installer"]
-    comment = texts["comment"]
+    comment = data["summary"]
     variables = {"Comment": comment, "DowngradeMessage": texts["downgradeMessage"]}
     translated = {l["code"]: l["translations"].get(comment, comment) for l in data["languages"]}
     for code, text in translated.items():

@@ -22,7 +22,7 @@ from pathlib import Path
 
 def descriptions(data):
     """Each language's description of the Start menu entry, in the description's order: [(code, text)]."""
-    comment = data["installer"]["comment"]
+    comment = data["summary"]
     return [(l["code"], l["translations"].get(comment, comment)) for l in data["languages"]]
 
 

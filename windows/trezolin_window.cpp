@@ -89,7 +89,7 @@ void TrezolinWindow::CreateControls(HINSTANCE instance)
     }
     for (const std::size_t row : design::TabOrder(design::Arrangement::Designed))
         tabOrder_.push_back(controls_[row]);
-    lastFocus_ = controls_[design::RowOf(design::FirstInTabOrder())];
+    lastFocus_ = tabOrder_.front();
 }
 
 void TrezolinWindow::CreateTooltips(HINSTANCE instance)
@@ -135,13 +135,11 @@ void TrezolinWindow::Layout(int dpi)
     font_ = font;
     SetIcons(dpi);
 
-    // The method's entries share the list's height, without a scroll bar.
     HWND methods = ControlWith(design::Role::MethodList);
     RECT inside;
     GetClientRect(methods, &inside);
-    const auto entries = static_cast<int>(SendMessageW(methods, LB_GETCOUNT, 0, 0));
-    if (entries > 0)
-        SendMessageW(methods, LB_SETITEMHEIGHT, 0, MAKELPARAM((inside.bottom - inside.top) / entries, 0));
+    const auto entries = static_cast<std::size_t>(SendMessageW(methods, LB_GETCOUNT, 0, 0));
+    SendMessageW(methods, LB_SETITEMHEIGHT, 0, MAKELPARAM(design::EntryHeight(inside.bottom - inside.top, entries), 0));
     // Without a width, a tooltip may be cut off at the screen's edge instead of wrapped.
     if (tooltip_) {
         const int half = MulDiv(design::kWindow.clientWidth, dpi, design::kTwipsPerInch) / 2;
@@ -259,7 +257,7 @@ void TrezolinWindow::Choose(int row)
     SendMessageW(ControlWith(design::Role::MethodList), LB_SETCURSEL, static_cast<WPARAM>(row), 0);
 }
 
-void TrezolinWindow::ReplaceLog(std::string_view text)
+void TrezolinWindow::ReplaceLog(std::string_view text, std::size_t)
 {
     // The lesson's log ends its lines in CR LF, as the edit box does.
     SetWindowTextW(ControlWith(design::Role::Log), Wide(text).c_str());
@@ -309,12 +307,12 @@ LRESULT CALLBACK LabelMessageButton(int code, WPARAM wParam, LPARAM lParam)
 
 } // namespace
 
-void TrezolinWindow::ShowMessage(std::string_view title, std::string_view text)
+void TrezolinWindow::ShowMessage(const Notice& notice)
 {
-    const std::wstring button = Wide(design::Translate(language_, design::kMessageButton));
+    const std::wstring button = Wide(notice.button);
     buttonText = &button;
     HHOOK hook = SetWindowsHookExW(WH_CBT, &LabelMessageButton, nullptr, GetCurrentThreadId());
-    MessageBoxW(hwnd_, Wide(text).c_str(), Wide(title).c_str(), MB_OK | MB_ICONWARNING);
+    MessageBoxW(hwnd_, Wide(notice.text).c_str(), Wide(notice.title).c_str(), MB_OK | MB_ICONWARNING);
     if (hook)
         UnhookWindowsHookEx(hook);
     buttonText = nullptr;
@@ -346,12 +344,11 @@ LRESULT TrezolinWindow::OnControlColour(HDC dc, HWND control)
 void TrezolinWindow::OnCommand(int code, HWND from)
 {
     const design::Control* c = from ? ControlOfId(GetDlgCtrlID(from)) : nullptr;
-    if (!c || design::WidgetOf(c->role) != design::Widget::Button)
-        return;
+    const std::optional<Command> command = c ? CommandOf(c->role) : std::nullopt;
     // A quick second click on an owner-drawn button comes as a double click.
     // The controls catch up once the queued presses are counted.
-    if (code == BN_CLICKED || code == BN_DOUBLECLICKED)
-        presenter_.Count(c->index);
+    if (command && (code == BN_CLICKED || code == BN_DOUBLECLICKED))
+        presenter_.Count(*command);
 }
 
 void TrezolinWindow::OnActivate(bool inactive)

@@ -10,7 +10,7 @@
 // itself lives in lesson/, the computation in core/.
 //
 // One click of the check button (the button of index 1):
-//   the button sends WM_COMMAND (BN_CLICKED) -> Presenter::Count(1)
+//   the button sends WM_COMMAND (BN_CLICKED) -> Presenter::Count(Command::Check)
 //   the message loop, once no further press waits -> Presenter::CatchUp()
 //     -> SetText, SetEntry, AppendLog, Say: the changes written into the
 //        controls, the newest line said (a UI Automation notification)
@@ -74,10 +74,10 @@ public:
     void SetEntry(std::size_t row, std::size_t entry, std::string_view text) override;
     [[nodiscard]] int ChosenRow() const override;
     void Choose(int row) override;
-    void ReplaceLog(std::string_view text) override;
+    void ReplaceLog(std::string_view text, std::size_t helpLength) override;
     void AppendLog(std::string_view text) override;
     void Say(std::string_view text) override;
-    void ShowMessage(std::string_view title, std::string_view text) override;
+    void ShowMessage(const Notice& notice) override;
 
 private:
     void CreateControls(HINSTANCE instance);

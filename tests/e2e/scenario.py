@@ -873,7 +873,7 @@ def page_languages(d, w, model):
     texts = d.page_texts()
     page = desc.data["page"]
     Check.equal((texts["label"], texts["licence"], texts["summary"], texts["title"], d.address().endswith("?lang=uk")),
-                (tr(page["languageLabel"]), tr(page["licence"]), tr(desc.data["installer"]["comment"]),
+                (tr(page["languageLabel"]), tr(page["licence"]), tr(desc.data["summary"]),
                  tr(desc.window["title"]), True),
                 "chosen with the keyboard: the page's own texts in Ukrainian, ?lang=uk in the address")
     Check.equal([c[2] for c in texts["choices"]], [n[1] == "uk" for n in names], "the chooser marks Ukrainian")

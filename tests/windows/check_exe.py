@@ -72,7 +72,7 @@ def start_menu_descriptions(description, first_string):
     """{code: (number, text)}: the Start menu entry's description in each language, numbered in the
     description's order."""
     data = json.loads(description.read_text(encoding="utf-8"))
-    comment = data["installer"]["comment"]
+    comment = data["summary"]
     return {l["code"]: (first_string + i, l["translations"].get(comment, comment))
             for i, l in enumerate(data["languages"])}
 

@@ -112,7 +112,7 @@ def comments(description):
     """The Start menu entry's description in each language: the catalogue's, or the English one where the
     installer's codepage (1251: Cyrillic and ASCII) lacks a letter of it (Turkish)."""
     data = json.loads(description.read_text(encoding="utf-8"))
-    comment = data["installer"]["comment"]
+    comment = data["summary"]
     translated = {l["code"]: l["translations"].get(comment, comment) for l in data["languages"]}
 
     def held(text):
@@ -128,17 +128,18 @@ def check_texts(msi, description, first_string):
     """The installer's texts are the description's, whole, as Windows Installer shows them; one Start menu
     entry for each language, with its code for the program and its description, both as text and as the
     program's string resource."""
-    texts = json.loads(description.read_text(encoding="utf-8"))["installer"]
+    data = json.loads(description.read_text(encoding="utf-8"))
+    texts, summary = data["installer"], data["summary"]
     found = (table_texts(msi, "Property", "Property", "Value").get("ARPCOMMENTS"),
              table_texts(msi, "Shortcut", "Shortcut", "Description").get("StartMenuEntry"),
              table_texts(msi, "LaunchCondition", "Condition", "Description").get("NOT WIX_DOWNGRADE_DETECTED"))
-    Check.equal(found, (texts["comment"], texts["comment"], texts["downgradeMessage"]),
+    Check.equal(found, (summary, summary, texts["downgradeMessage"]),
                 "the installed programs' comment, the Start menu entry's and the downgrade message are the "
                 "description's")
     expected = comments(description)
     entries = {key: (table_texts(msi, "Shortcut", "Shortcut", "Arguments")[key], text)
                for key, text in table_texts(msi, "Shortcut", "Shortcut", "Description").items()}
-    Check.equal(entries, {"StartMenuEntry": ("", texts["comment"]),
+    Check.equal(entries, {"StartMenuEntry": ("", summary),
                           **{f"StartMenuEntry_{code}": (f"--lang {code}", text) for code, text in expected.items()}},
                 "a Start menu entry for each language: its --lang and its description")
     Check.equal(expected["tr"] != expected["bg"] and expected["uk"] != expected["bg"], True,
@@ -185,7 +186,7 @@ def main():
         shortcuts = start_menu_entries(prefix)
         Check.equal(len(shortcuts), 1, f"one Start menu entry {shortcuts}")
         Check.equal(shortcut_strings(prefix / shortcuts[0]) if shortcuts else None,
-                    (json.loads(Path(sys.argv[11]).read_text(encoding="utf-8"))["installer"]["comment"], ""),
+                    (json.loads(Path(sys.argv[11]).read_text(encoding="utf-8"))["summary"], ""),
                     "without TREZOLIN_LANGUAGE the entry is described in Bulgarian and passes no --lang: the "
                     "program follows the user's language")
         entries = installed_entries(wine)
@@ -246,7 +247,7 @@ def main():
         # reads only the plain description (Wine 8) in English.
         plain = comments(Path(sys.argv[11]))
         data = json.loads(Path(sys.argv[11]).read_text(encoding="utf-8"))
-        own = {l["code"]: l["translations"].get(data["installer"]["comment"]) for l in data["languages"]}
+        own = {l["code"]: l["translations"].get(data["summary"]) for l in data["languages"]}
         for code in ("uk", "tr"):
             status, _ = wine.run(["msiexec", "/i", windows_path(wine, msi), "/qn", f"TREZOLIN_LANGUAGE={code}"])
             shortcuts = start_menu_entries(prefix)
