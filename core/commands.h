@@ -9,6 +9,7 @@
 #include "core/cube.h"
 
 #include <array>
+#include <span>
 #include <string>
 
 namespace trezolin {
@@ -20,6 +21,11 @@ class RandomSource;
 // change left them, so the first check copies those into the previous values.
 void StartCommand(CubeState& state, std::array<std::string, kVertexCount>& startTexts,
                   RandomSource& random);
+
+// "Начало" with these start values, A to H, instead of random ones; all else
+// as above.
+void StartCommand(CubeState& state, std::array<std::string, kVertexCount>& startTexts,
+                  std::span<const CellValue, kVertexCount> values);
 
 // "Провери": counts the change, then carries it out. At a change count of
 // 32767 it throws OverflowError before anything changes.

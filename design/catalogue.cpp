@@ -7,6 +7,7 @@
 #include "design/installer_texts.h"
 #include "design/messages.h"
 #include "design/names.h"
+#include "design/options.h"
 #include "design/page.h"
 #include "design/window_design.h"
 
@@ -32,9 +33,11 @@ void Add(std::vector<CatalogueEntry>& entries, std::string context, std::string_
         same->note += (same->note.empty() ? "" : " ") + std::string("Also ") + context + ".";
         return;
     }
-    const bool placeholder = text.find("{}") != std::string_view::npos;
+    const bool placeholder = text.find('{') != std::string_view::npos;
     if (placeholder)
-        note += (note.empty() ? "" : " ") + std::string("Keep \"{}\": it stands for a value filled in when shown.");
+        note += (note.empty() ? "" : " ") +
+                std::string("Keep each \"{}\", \"{0}\", \"{1}\"...: it stands for a value filled in when shown; "
+                            "numbered ones may change their order.");
     entries.push_back({std::move(context), text, std::move(note), placeholder});
 }
 
@@ -92,6 +95,31 @@ void AddMessages(std::vector<CatalogueEntry>& entries)
         "Said by a screen reader after a start; \"{}\" is the eight start values.");
     Add(entries, "log header", kLogHeader,
         "Begins every log line, followed by the change's number, a colon and the eight values.");
+    Add(entries, "neighbours", kNeighbours,
+        "Read by a screen reader after a vertex box's name: {0}, {1} and {2} are the letters of the three "
+        "vertices whose mean the box takes.");
+    Add(entries, "change column", kChangeColumn,
+        "Heads the first column of the log copied into a spreadsheet: the change's number. The other columns "
+        "are headed A to H.");
+}
+
+// What is said of a teacher's option that will not do, on a command line and under the page's window.
+void AddOptionTexts(std::vector<CatalogueEntry>& entries)
+{
+    const std::string option = "{0} is the option as written: --start on a command line, start in the page's address.";
+    Add(entries, "option unknown", kOptionUnknown, option + " A sentence of what is allowed follows.");
+    Add(entries, "option no value", kOptionNoValue, option + " A sentence of what is allowed follows.");
+    Add(entries, "option bad value", kOptionBadValue, option + " {1} is the value given.");
+    Add(entries, "start count", kStartCount, option + " {1} is the value given, {2} how many numbers it holds.");
+    Add(entries, "start not whole", kStartNotWhole, option + " {2} is the piece that is no whole number.");
+    Add(entries, "start out of range", kStartOutOfRange, option + " {2} is the number out of range.");
+    Add(entries, "allowed options", kAllowedOptions, "{0} lists the options, as the shell spells them.");
+    Add(entries, "allowed languages", kAllowedLanguages, "{0} lists the languages' codes: bg, en, uk, tr.");
+    Add(entries, "allowed methods", kAllowedMethods, "Keep Round, Int and Fix as they are.");
+    Add(entries, "allowed start", kAllowedStart);
+    Add(entries, "allowed zoom", kAllowedZoom, "Keep the decimal point: the program takes 1.5, not 1,5.");
+    Add(entries, "option left out", kOptionLeftOut,
+        "Under the page's window, after what is wrong with an option: the page opened without that option.");
 }
 
 // What the Windows installer and program files and the page say beside the window.
@@ -107,6 +135,13 @@ void AddProductTexts(std::vector<CatalogueEntry>& entries)
     Add(entries, "page licence", kPageLicence, "Under the page's window, after the program's name and version.");
     Add(entries, "page language label", kPageLanguageLabel,
         "The label of the page's language chooser, under the window: one short word.");
+    Add(entries, "page class link", kPageClassLink,
+        "A button under the page's window, beside the language chooser: it copies the address of this lesson "
+        "for a teacher to give the class. A few words.");
+    Add(entries, "page class link description", kPageClassLinkDescription,
+        "The class link button's tooltip, read by a screen reader too.");
+    Add(entries, "page class link copied", kPageClassLinkCopied,
+        "Shown and said once the class link button has copied the address.");
 }
 
 // A text as a PO string: quotes, backslashes and control characters escaped.
@@ -138,6 +173,7 @@ std::vector<CatalogueEntry> CatalogueEntries()
     AddControls(entries);
     AddHelpText(entries);
     AddMessages(entries);
+    AddOptionTexts(entries);
     AddProductTexts(entries);
     return entries;
 }

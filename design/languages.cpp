@@ -106,23 +106,30 @@ std::string_view Translate(LanguageId language, std::string_view bulgarian) noex
     return found != translations.end() && found->source == bulgarian ? found->text : bulgarian;
 }
 
-const std::array<Control, std::tuple_size_v<decltype(kControls)>>& ControlsIn(LanguageId language)
+std::string Fill(std::string_view text, std::initializer_list<std::string_view> arguments)
 {
-    using Controls = std::array<Control, std::tuple_size_v<decltype(kControls)>>;
-    static const std::vector<Controls> translated = [] {
-        std::vector<Controls> all(Languages().size(), kControls);
-        for (std::size_t i = 0; i < all.size(); ++i)
-            for (Control& c : all[i]) {
-                const auto id = static_cast<LanguageId>(i);
-                c.text = Translate(id, c.text);
-                c.tooltip = Translate(id, c.tooltip);
-                c.accessibleName = Translate(id, c.accessibleName);
-                c.accessibleDescription = Translate(id, c.accessibleDescription);
-            }
-        return all;
-    }();
-    const auto at = static_cast<std::size_t>(language);
-    return at < translated.size() ? translated[at] : translated[kBulgarian];
+    std::string out;
+    std::size_t next = 0;
+    while (!text.empty()) {
+        const std::size_t open = text.find('{');
+        const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
+        if (close == std::string_view::npos) {
+            out += text;
+            break;
+        }
+        out += text.substr(0, open);
+        const std::string_view inside = text.substr(open + 1, close - open - 1);
+        const bool numbered = inside.size() == 1 && inside[0] >= '0' && inside[0] <= '9';
+        const std::size_t number = numbered ? static_cast<std::size_t>(inside[0] - '0') : next;
+        if ((inside.empty() || numbered) && number < arguments.size()) {
+            out += arguments.begin()[number];
+            next += inside.empty() ? 1 : 0;
+        } else {
+            out += text.substr(open, close - open + 1);
+        }
+        text.remove_prefix(close + 1);
+    }
+    return out;
 }
 
 const std::string& HelpText(LanguageId language)

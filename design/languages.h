@@ -16,6 +16,7 @@
 #include "design/window_design.h"
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -57,9 +58,10 @@ struct Language {
 // The Bulgarian text in the language: its translation, or the text itself.
 [[nodiscard]] std::string_view Translate(LanguageId language, std::string_view bulgarian) noexcept;
 
-// The description's controls with their texts in the language: captions,
-// tooltips, names and descriptions for screen readers. Indexed as kControls.
-[[nodiscard]] const std::array<Control, std::tuple_size_v<decltype(kControls)>>& ControlsIn(LanguageId language);
+// A text with its place holders filled in: "{0}", "{1}", ... by the
+// argument of that number, "{}" by the next argument in turn. A place
+// holder with no argument stays as it is.
+[[nodiscard]] std::string Fill(std::string_view text, std::initializer_list<std::string_view> arguments);
 
 // The help text in the language: the same 29 lines, each ending in CR LF.
 [[nodiscard]] const std::string& HelpText(LanguageId language);

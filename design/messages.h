@@ -42,4 +42,12 @@ inline constexpr std::string_view kLoadFailure =
 inline constexpr std::string_view kStartAnnouncement = "Ново начало, стойности от A до H: {}.";
 inline constexpr std::string_view kAnnouncedValueSeparator = ", ";
 
+// What a screen reader reads after a vertex box's name: the three vertices
+// whose mean it takes, {0} to {2} in the order a change adds them.
+inline constexpr std::string_view kNeighbours = "съседи {0}, {1} и {2}";
+
+// The head of the first column of the log copied as a table: the change's
+// number; the other columns are headed A to H.
+inline constexpr std::string_view kChangeColumn = "Опит";
+
 } // namespace trezolin::design

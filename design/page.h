@@ -26,6 +26,14 @@ inline constexpr std::string_view kPageLicence = "свободен софтуе�
 // Beside the page's language chooser, which names each language in itself.
 inline constexpr std::string_view kPageLanguageLabel = "Език";
 
+// Beside the language chooser: the control that copies this lesson's
+// address (its language, its method and its start values) for a teacher to
+// hand to the class, what it says of itself, and what it says once it has.
+inline constexpr std::string_view kPageClassLink = "Връзка за класа";
+inline constexpr std::string_view kPageClassLinkDescription =
+    "Копира адреса на този урок с езика, начина и началните стойности";
+inline constexpr std::string_view kPageClassLinkCopied = "Връзката е копирана.";
+
 // The window's font where a browser lacks it: one with the same widths, then
 // the browser's serif.
 inline constexpr std::array<std::string_view, 2> kPageFontFallbacks = {"Liberation Serif", "serif"};

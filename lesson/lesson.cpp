@@ -8,6 +8,7 @@
 #include "design/languages.h"
 #include "design/messages.h"
 #include "design/window_design.h"
+#include "runtime/text.h"
 
 #include <utility>
 
@@ -63,15 +64,16 @@ Notice NoticeOf(ErrorKind error, design::LanguageId language) noexcept
             design::Translate(language, design::kMessageButton)};
 }
 
-Lesson::Lesson(std::unique_ptr<RandomSource> random, design::LanguageId language)
-    : language_(language),
-      random_(random ? std::move(random) : std::make_unique<SeededRandomSource>(SeededRandomSource::FromClock()))
+Lesson::Lesson(std::unique_ptr<RandomSource> random, LessonSetup setup)
+    : language_(setup.language),
+      random_(random ? std::move(random) : std::make_unique<SeededRandomSource>(SeededRandomSource::FromClock())),
+      start_(setup.start)
 {
     for (int i = 0; i < kVertexCount; ++i)
         firstCube_[i] = std::string(1, VertexLetter(i));
     state_.log = design::HelpText(language_);
     state_.logHeader = design::Translate(language_, design::kLogHeader);
-    state_.method = RoundingMethod::Round;
+    state_.method = setup.method;
     state_.changeCount = 0;
     helpLength_ = state_.log.size();
 }
@@ -115,8 +117,16 @@ ErrorKind Lesson::Do(Command command, RoundingMethod method) noexcept
     }
     try {
         if (command == Command::Start) {
-            StartCommand(state_, firstCube_, *random_);
+            latestStart_.reset();
+            if (start_)
+                StartCommand(state_, firstCube_, *start_);
+            else
+                StartCommand(state_, firstCube_, *random_);
             said_ = StartAnnouncement(firstCube_, language_);
+            StartValues values;
+            for (int i = 0; i < kVertexCount; ++i)
+                values[i] = static_cast<CellValue>(TextToNumber(firstCube_[i]));
+            latestStart_ = values;
         } else {
             state_.method = method;
             CheckCommand(state_);

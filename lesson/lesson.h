@@ -43,6 +43,17 @@ enum class Command : std::uint8_t { Start, Check };
 // The row of the method list that stands for this method; -1 for None.
 [[nodiscard]] int RowOfMethod(RoundingMethod method) noexcept;
 
+// The eight values a start gives, A to H.
+using StartValues = std::array<CellValue, kVertexCount>;
+
+// How a lesson begins: its language, the method chosen at load, and the
+// values every start gives (none: random ones).
+struct LessonSetup {
+    design::LanguageId language = design::kBulgarian;
+    RoundingMethod method = RoundingMethod::Round;
+    std::optional<StartValues> start = std::nullopt;
+};
+
 // How the lesson stands: views into it, good until its next call. Log
 // lines end in CR LF.
 struct View {
@@ -77,11 +88,10 @@ struct Notice {
 class Lesson {
 public:
     // The load state: the first cube lettered A to H, the second empty, the
-    // help text as the log, "Round" chosen, no change counted. With no
-    // random source, one seeded from the clock. The help text, the log's
-    // lines and what is said are in the language.
-    explicit Lesson(std::unique_ptr<RandomSource> random = nullptr,
-                    design::LanguageId language = design::kBulgarian);
+    // help text as the log, the setup's method chosen, no change counted.
+    // With no random source, one seeded from the clock. The help text, the
+    // log's lines and what is said are in the setup's language.
+    explicit Lesson(std::unique_ptr<RandomSource> random = nullptr, LessonSetup setup = {});
 
     // Runs the command, rounding a check by the method. Never throws: an
     // error stops the command where it happened, nothing is rolled back, and
@@ -96,12 +106,16 @@ public:
 
     [[nodiscard]] View Now() const noexcept;
     [[nodiscard]] const CubeState& State() const noexcept { return state_; }
+    // The values of the latest start, once one has run to its end.
+    [[nodiscard]] const std::optional<StartValues>& LatestStart() const noexcept { return latestStart_; }
 
 private:
     CubeState state_;
     design::LanguageId language_ = design::kBulgarian;
     std::array<std::string, kVertexCount> firstCube_;
     std::unique_ptr<RandomSource> random_;
+    std::optional<StartValues> start_;
+    std::optional<StartValues> latestStart_;
     std::size_t helpLength_ = 0;
     std::uint32_t logBegun_ = 0;
     std::string said_;

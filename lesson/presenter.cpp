@@ -3,6 +3,8 @@
 
 #include "lesson/presenter.h"
 
+#include "lesson/options.h"
+
 #include <utility>
 
 namespace trezolin {
@@ -76,8 +78,8 @@ void Present(const View& view, Screen& screen, Shown& shown, bool news)
     shown.known = true;
 }
 
-Presenter::Presenter(Screen& screen, std::unique_ptr<RandomSource> random, design::LanguageId language)
-    : screen_(screen), lesson_(std::move(random), language)
+Presenter::Presenter(Screen& screen, std::unique_ptr<RandomSource> random, LessonSetup setup)
+    : screen_(screen), lesson_(std::move(random), std::move(setup))
 {
 }
 
@@ -135,6 +137,11 @@ void Presenter::SetLanguage(design::LanguageId language) noexcept
     }
     behind_ = true;
     CatchUp();
+}
+
+std::string Presenter::ClassQuery() const
+{
+    return QueryOf(lesson_.Language(), MethodOfRow(screen_.ChosenRow()), lesson_.LatestStart());
 }
 
 void Presenter::TellFailure() noexcept

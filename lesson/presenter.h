@@ -85,8 +85,7 @@ void Present(const View& view, Screen& screen, Shown& shown, bool news);
 class Presenter {
 public:
     // With no random source the lesson seeds one from the clock.
-    explicit Presenter(Screen& screen, std::unique_ptr<RandomSource> random = nullptr,
-                       design::LanguageId language = design::kBulgarian);
+    explicit Presenter(Screen& screen, std::unique_ptr<RandomSource> random = nullptr, LessonSetup setup = {});
 
     // Shows the load state whole and chooses its method.
     void Load() noexcept;
@@ -103,8 +102,12 @@ public:
     void CatchUp() noexcept;
 
     // Goes on in another language and shows the re-labelled log. The
-    // shell re-labels its own controls from design::ControlsIn.
+    // shell re-labels its own controls from ControlsIn.
     void SetLanguage(design::LanguageId language) noexcept;
+
+    // The lesson as a teacher passes it on: its language, the method the
+    // screen has chosen and its latest start, as a page's query (QueryOf).
+    [[nodiscard]] std::string ClassQuery() const;
 
     // Something outside the lesson failed (a script of the page): the
     // message box of the unexpected error, in the lesson's language.

@@ -64,7 +64,7 @@ TEST(CatalogueTest, EachTextAndContextOnce)
     for (const CatalogueEntry& e : CatalogueEntries()) {
         EXPECT_TRUE(contexts.insert(e.context).second) << e.context;
         EXPECT_TRUE(texts.insert(e.text).second) << e.text;
-        EXPECT_EQ(e.placeholder, e.text.find("{}") != std::string_view::npos) << e.context;
+        EXPECT_EQ(e.placeholder, e.text.find('{') != std::string_view::npos) << e.context;
     }
     // The drawing's description serves both pictures: one entry, which names the other place.
     const auto entries = CatalogueEntries();

@@ -57,8 +57,12 @@ def problems(po, template):
         where = f"{context}: {translation!r}"
         if not translation:
             yield f"untranslated {where}"
-        for what, pattern in (("placeholders", r"\{\}"), ("line breaks", r"\n"), ("numbers", r"-?\d+")):
-            if re.findall(pattern, translation) != re.findall(pattern, text):
+        # Numbered place holders may change their order; the numbers outside them may not.
+        placeholders = r"\{\d?\}"
+        if sorted(re.findall(placeholders, translation)) != sorted(re.findall(placeholders, text)):
+            yield f"placeholders differ from the source in {where}"
+        for what, pattern in (("line breaks", r"\n"), ("numbers", r"-?\d+")):
+            if re.findall(pattern, re.sub(placeholders, "", translation)) != re.findall(pattern, re.sub(placeholders, "", text)):
                 yield f"{what} differ from the source in {where}"
         # The desktop entry's search words: a list whose every word ends in ";".
         if text.endswith(";") and not re.fullmatch(r"([^;]+;)+", translation):

@@ -529,6 +529,9 @@ TEST(CompactLayoutTest, TheJsonDescriptionHoldsWhatOnlyThePageShows)
     EXPECT_EQ(page.at("needsScript"), kPageNeedsScript);
     EXPECT_EQ(page.at("licence"), kPageLicence);
     EXPECT_EQ(page.at("languageLabel"), kPageLanguageLabel);
+    EXPECT_EQ(page.at("classLink"), nlohmann::json({{"caption", kPageClassLink},
+                                                    {"description", kPageClassLinkDescription},
+                                                    {"copied", kPageClassLinkCopied}}));
     EXPECT_EQ(page.at("fontFallbacks"), nlohmann::json({"Liberation Serif", "serif"}));
     EXPECT_EQ(page.at("designedFrom"), 640);
     std::set<std::string> names;

@@ -4,7 +4,10 @@
 // The lesson as every shell drives it: what each command returns for the
 // shell to show, step by step through one run of the program.
 
+#include "lesson/controls.h"
 #include "lesson/lesson.h"
+#include "lesson/log_table.h"
+#include "lesson/options.h"
 #include "lesson/presenter.h"
 
 #include "design/help_text.h"
@@ -18,7 +21,9 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -31,6 +36,7 @@ using testing::kExampleRoundRows;
 using testing::kExampleStart;
 using testing::LogLine;
 using testing::Texts;
+using testing::Values;
 
 // A log line as a screen reader says it: without its line end.
 std::string Spoken(const std::string& line)
@@ -280,14 +286,27 @@ TEST(LanguageTest, TagsLocalesAndPreferencesFindTheirCatalogue)
 TEST(LanguageTest, BulgarianIsTheDescriptionAsItStands)
 {
     EXPECT_EQ(design::HelpText(design::kBulgarian), design::HelpText());
-    const auto& controls = design::ControlsIn(design::kBulgarian);
+    const auto& controls = ControlsIn(design::kBulgarian);
     for (std::size_t row = 0; row < controls.size(); ++row) {
         EXPECT_EQ(controls[row].text, design::kControls[row].text);
         EXPECT_EQ(controls[row].tooltip, design::kControls[row].tooltip);
         EXPECT_EQ(controls[row].SpokenName(), design::kControls[row].SpokenName());
     }
     const auto ukrainian = *design::FindLanguage("uk");
-    EXPECT_EQ(design::ControlsIn(ukrainian)[design::RowOf(design::ControlWith(design::Role::StartButton))].text, "Початок");
+    EXPECT_EQ(ControlsIn(ukrainian)[design::RowOf(design::ControlWith(design::Role::StartButton))].text, "Початок");
+    // A vertex box is described by its three neighbours, in the order a change adds them.
+    const auto turkish = *design::FindLanguage("tr");
+    const struct {
+        design::LanguageId language;
+        design::Role cube;
+        int vertex;
+        std::string_view description;
+    } boxes[] = {{design::kBulgarian, design::Role::FirstCubeVertex, 0, "съседи B, D и E"},
+                 {design::kBulgarian, design::Role::SecondCubeVertex, 7, "съседи E, G и D"},
+                 {ukrainian, design::Role::SecondCubeVertex, 0, "сусіди B, D і E"},
+                 {turkish, design::Role::FirstCubeVertex, 5, "komşuları G, E ve B"}};
+    for (const auto& b : boxes)
+        EXPECT_EQ(ControlsIn(b.language)[design::RowOf(design::VertexBox(b.cube, b.vertex))].Description(), b.description);
 }
 
 // A run in Ukrainian computes what a run in Bulgarian does, under its own
@@ -309,7 +328,7 @@ TEST(LanguageTest, ARunKeepsItsNumbersInEveryLanguageAndAcrossASwitch)
 
     RecordingScreen bulgarian, screen;
     Presenter inBulgarian(bulgarian, std::make_unique<ReplayRandomSource>(kExampleDraws));
-    Presenter presenter(screen, std::make_unique<ReplayRandomSource>(kExampleDraws), ukrainian);
+    Presenter presenter(screen, std::make_unique<ReplayRandomSource>(kExampleDraws), {.language = ukrainian});
     inBulgarian.Load();
     presenter.Load();
     EXPECT_EQ(screen.log, design::HelpText(ukrainian));
@@ -408,6 +427,140 @@ TEST(PresenterTest, WritesOnlyWhatChangedAndWritesItWholeAfterAFailure)
     presenter.TellFailure();
     EXPECT_EQ(screen.Take(), (std::vector<std::string>{
                                  "message Trezolin: " + std::string(design::ErrorMessage(ErrorKind::Unexpected)) + " [OK]"}));
+}
+
+// A teacher's start: every start gives the same values, the method is chosen
+// at load, and the log is what these values give under that method.
+TEST(PresenterTest, ATeachersStartAndMethodHoldForEveryStart)
+{
+    RecordingScreen screen;
+    StartValues start;
+    std::copy(kExampleStart.begin(), kExampleStart.end(), start.begin());
+    Presenter presenter(screen, std::make_unique<ReplayRandomSource>(std::vector<float>{}),
+                        {.method = RoundingMethod::Int, .start = start});
+    presenter.Load();
+    EXPECT_EQ(screen.chosen, 1) << "Int chosen at load";
+    EXPECT_EQ(presenter.ClassQuery(), "lang=bg&method=Int") << "no start yet";
+    for (int run = 0; run < 2; ++run) {
+        presenter.Click(Command::Start);
+        EXPECT_EQ(screen.Cube(design::Role::FirstCubeVertex), Entries(kExampleStart)) << run;
+        EXPECT_EQ(screen.said, kExampleStartSpoken) << run;
+        presenter.Click(Command::Check);
+        EXPECT_EQ(screen.log, LogLine(1, kExampleIntFirstRow)) << run;
+    }
+    screen.chosen = 2;
+    EXPECT_EQ(presenter.ClassQuery(), "lang=bg&method=Fix&start=-43,-83,-41,-25,-73,-59,-19,-32");
+}
+
+// What a teacher writes, and what the lesson makes of it: the setup, or the
+// one sentence that says what will not do and leaves the option at its default.
+TEST(OptionsTest, ACommandLineBecomesTheSetupOrSaysWhatWillNotDo)
+{
+    const auto uk = *design::FindLanguage("uk");
+    const std::vector<std::string> bulgarian = {"bg_BG.UTF-8"};
+    const struct {
+        std::vector<std::string> words;
+        design::LanguageId language;
+        RoundingMethod method;
+        std::optional<StartValues> start;
+        double zoom;
+        std::string problem;  // the first, if any
+    } cases[] = {
+        {{}, design::kBulgarian, RoundingMethod::Round, std::nullopt, 1.0, ""},
+        {{"--lang", "uk", "--method", "Int", "--start=-12,-40,-7,-98,0,-55,-3,-61", "--zoom", "2"}, uk,
+         RoundingMethod::Int, StartValues{-12, -40, -7, -98, 0, -55, -3, -61}, 2.0, ""},
+        {{"--start", "-12,-40,-7,-98,0,-55,-3,-61", "--method=fix", "--zoom=1.5", "--lang=uk_UA.UTF-8"}, uk,
+         RoundingMethod::Fix, StartValues{-12, -40, -7, -98, 0, -55, -3, -61}, 1.5, ""},
+        {{"--start", " 10922, -10922,0,1,2,3,4,+5 "}, design::kBulgarian, RoundingMethod::Round,
+         StartValues{10922, -10922, 0, 1, 2, 3, 4, 5}, 1.0, ""},
+        {{"--lang", "xx"}, design::kBulgarian, RoundingMethod::Round, std::nullopt, 1.0,
+         "--lang: „xx“ не е позволена стойност. Позволени езици: bg, en, uk, tr."},
+        {{"--method", "Floor", "--lang", "uk"}, uk, RoundingMethod::Round, std::nullopt, 1.0,
+         "--method: «Floor» — недопустиме значення. Допустимі способи: Round, Int, Fix."},
+        {{"--start=1,2,3,4,5,6,7"}, design::kBulgarian, RoundingMethod::Round, std::nullopt, 1.0,
+         "--start: „1,2,3,4,5,6,7“ дава 7 числа, а не осем. Позволени са осем цели числа от -10922 до 10922, "
+         "разделени със запетаи."},
+        {{"--start=1,2,3,a,5,6,7,8"}, design::kBulgarian, RoundingMethod::Round, std::nullopt, 1.0,
+         "--start: „a“ не е цяло число. Позволени са осем цели числа от -10922 до 10922, разделени със запетаи."},
+        {{"--start=1,2,3,20000,5,6,7,8"}, design::kBulgarian, RoundingMethod::Round, std::nullopt, 1.0,
+         "--start: 20000 е извън обхвата. Позволени са осем цели числа от -10922 до 10922, разделени със запетаи."},
+        {{"--zoom", "0"}, design::kBulgarian, RoundingMethod::Round, std::nullopt, 1.0,
+         "--zoom: „0“ не е позволена стойност. Позволено е число от 1 до 4, например 1.5."},
+        {{"--zoom=9"}, design::kBulgarian, RoundingMethod::Round, std::nullopt, 1.0,
+         "--zoom: „9“ не е позволена стойност. Позволено е число от 1 до 4, например 1.5."},
+        {{"--method"}, design::kBulgarian, RoundingMethod::Round, std::nullopt, 1.0,
+         "--method: липсва стойност. Позволени начини: Round, Int, Fix."},
+        // The last of one option given twice counts; a bad one leaves the default.
+        {{"--method", "Int", "--method", "Fix"}, design::kBulgarian, RoundingMethod::Fix, std::nullopt, 1.0, ""},
+        {{"--method", "Int", "--method", "x"}, design::kBulgarian, RoundingMethod::Round, std::nullopt, 1.0,
+         "--method: „x“ не е позволена стойност. Позволени начини: Round, Int, Fix."},
+        {{"--foo", "--lang", "en"}, *design::FindLanguage("en"), RoundingMethod::Round, std::nullopt, 1.0,
+         "Unknown option “--foo”. Allowed options: --lang, --method, --start, --zoom, --help, --version."},
+    };
+    for (const auto& c : cases) {
+        const LessonOptions read = ReadCommandLine(c.words, bulgarian);
+        const std::string words = c.words.empty() ? "(none)" : c.words.front();
+        EXPECT_EQ(read.setup.language, c.language) << words;
+        EXPECT_EQ(read.setup.method, c.method) << words;
+        EXPECT_EQ(read.setup.start, c.start) << words;
+        EXPECT_EQ(read.zoom, c.zoom) << words;
+        EXPECT_EQ(read.problems.empty() ? "" : read.problems.front().sentence, c.problem) << words;
+        EXPECT_LE(read.problems.size(), 1u) << words;
+    }
+    EXPECT_TRUE(ReadCommandLine(std::vector<std::string>{"-platform", "offscreen"}, bulgarian).problems.front().unknown);
+    const LessonOptions asked = ReadCommandLine(std::vector<std::string>{"-h", "--version"}, bulgarian);
+    EXPECT_TRUE(asked.help && asked.version && asked.problems.empty());
+
+    // The page's address: the same options but the zoom, named without dashes.
+    const std::vector<std::pair<std::string, std::string>> query = {
+        {"lang", "uk"}, {"method", "INT"}, {"start", "-12,-40,-7,-98,0,-55,-3,-61"}, {"zoom", "2"}};
+    const LessonOptions page = ReadAddress(query, bulgarian);
+    EXPECT_EQ((std::tuple{page.setup.language, page.setup.method, page.setup.start.has_value(), page.problems.size()}),
+              (std::tuple{uk, RoundingMethod::Int, true, 1u}));
+    EXPECT_EQ(page.problems.front().sentence,
+              "Невідомий параметр «zoom». Допустимі параметри: lang, method, start.");
+    EXPECT_EQ(QueryOf(uk, RoundingMethod::Int, page.setup.start), "lang=uk&method=Int&start=-12,-40,-7,-98,0,-55,-3,-61");
+}
+
+// What a pupil copies, as the spreadsheet's table gets it: whole log lines
+// only, a header in the language, nine numbers a row.
+TEST(LogTableTest, WholeLogLinesBecomeRowsOfNineNumbers)
+{
+    const std::string header = "<meta charset=\"utf-8\"><table><thead><tr><th>Опит</th><th>A</th><th>B</th><th>C</th>"
+                               "<th>D</th><th>E</th><th>F</th><th>G</th><th>H</th></tr></thead><tbody>";
+    const auto row = [](int n, const Values& v) {
+        std::string r = "<tr><td>" + std::to_string(n) + "</td>";
+        for (const int x : v)
+            r += "<td>" + std::to_string(x) + "</td>";
+        return r + "</tr>";
+    };
+    const std::string one = LogLine(1, kExampleRoundRows[0]);
+    const std::string two = LogLine(2, kExampleRoundRows[1]);
+    const std::string three = LogLine(3, kExampleRoundRows[2]);
+    const struct {
+        const char* what;
+        std::string copied;
+        std::string table;
+    } cases[] = {
+        {"three lines, CR LF", one + two + three,
+         header + row(1, kExampleRoundRows[0]) + row(2, kExampleRoundRows[1]) + row(3, kExampleRoundRows[2]) +
+             "</tbody></table>"},
+        {"LF, the last without its line end", "Проверявате опит: 1: -60  -48  -42  -39  -45  -58  -44  -39  \n" +
+                                                  two.substr(0, two.size() - 2),
+         header + row(1, kExampleRoundRows[0]) + row(2, kExampleRoundRows[1]) + "</tbody></table>"},
+        {"cut at both ends", one.substr(5) + two + three.substr(0, three.size() - 5),
+         header + row(2, kExampleRoundRows[1]) + "</tbody></table>"},
+        {"the help text and a check before any start", design::HelpText() + LogLine(1, {}),
+         header + row(1, {}) + "</tbody></table>"},
+        {"no whole line", one.substr(0, 20), ""},
+        {"another language's header", LogLine(1, kExampleRoundRows[0], "Checking attempt: "), ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LogTable(c.copied, design::kBulgarian), c.table) << c.what;
+    const auto english = *design::FindLanguage("en");
+    const std::string_view englishHead = "<meta charset=\"utf-8\"><table><thead><tr><th>Attempt</th>";
+    EXPECT_EQ(LogTable(LogLine(4, kExampleRoundRows[3], "Checking attempt: "), english).substr(0, englishHead.size()),
+              englishHead);
 }
 
 } // namespace

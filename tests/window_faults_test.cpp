@@ -146,7 +146,7 @@ TEST_F(WindowFaultsTest, AnUnexpectedFailureIsReportedAndTheWindowKeepsWhatItSho
     for (std::size_t id = 1; id < design::Languages().size(); ++id) {
         const auto language = static_cast<design::LanguageId>(id);
         SCOPED_TRACE(std::string(design::Languages()[id].code));
-        window = std::make_unique<Trezolin>(std::make_unique<ReplayRandomSource>(std::vector<float>{0.439f}), language);
+        window = std::make_unique<Trezolin>(std::make_unique<ReplayRandomSource>(std::vector<float>{0.439f}), LessonSetup{.language = language});
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         testing::MessageBoxCloser closer;

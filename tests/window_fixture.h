@@ -58,7 +58,7 @@ protected:
     void Open(std::vector<float> draws, design::LanguageId language = PupilsLanguage())
     {
         draws.resize(draws.size() * 4, 0.5f);  // room for more starts
-        window = std::make_unique<Trezolin>(std::make_unique<ReplayRandomSource>(std::move(draws)), language);
+        window = std::make_unique<Trezolin>(std::make_unique<ReplayRandomSource>(std::move(draws)), LessonSetup{.language = language});
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         QApplication::setActiveWindow(window.get());

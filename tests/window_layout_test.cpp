@@ -9,6 +9,7 @@
 #include "design/help_text.h"
 #include "design/languages.h"
 #include "design/window_design.h"
+#include "lesson/controls.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -246,7 +247,7 @@ TEST_F(WindowLayoutTest, EveryLanguageShowsItsOwnTextsAndSaysWhichItIs)
         // What a screen reader takes the window's language from.
         EXPECT_EQ(window->locale().name().section('_', 0, 0), code);
         EXPECT_EQ(window->windowTitle(), "Trezolin");
-        const auto& controls = design::ControlsIn(language);
+        const auto& controls = ControlsIn(language);
         for (std::size_t row = 0; row < controls.size(); ++row) {
             const design::Control& c = controls[row];
             QWidget* w = window->ControlAt(row);

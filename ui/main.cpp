@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     trezolin::SetUpApplication();
     trezolin::UseLanguage(language);
-    trezolin::Trezolin window(nullptr, language);
+    trezolin::Trezolin window(nullptr, {.language = language});
     window.show();
     return app.exec();
 }

@@ -3,6 +3,7 @@
 
 #include "ui/trezolin_window.h"
 
+#include "lesson/controls.h"
 #include "ui/announcer.h"
 #include "ui/application.h"
 #include "ui/cube_picture.h"
@@ -320,11 +321,11 @@ private:
 
 } // namespace
 
-Trezolin::Trezolin(std::unique_ptr<RandomSource> random, design::LanguageId language, QWidget* parent)
+Trezolin::Trezolin(std::unique_ptr<RandomSource> random, LessonSetup setup, QWidget* parent)
     : QWidget(parent),
-      language_(language),
+      language_(setup.language),
       screen_(std::make_unique<WindowScreen>(*this, controls_, announcer_)),
-      presenter_(*screen_, std::move(random), language)
+      presenter_(*screen_, std::move(random), std::move(setup))
 {
     const design::Window& w = design::kWindow;
     setObjectName(QStringLiteral("Trezolin"));
@@ -369,7 +370,7 @@ QWidget* Trezolin::CreateControl(const design::Control& c)
 void Trezolin::CreateControls()
 {
     // The language's controls are kControls row for row.
-    const auto& controls = design::ControlsIn(language_);
+    const auto& controls = ControlsIn(language_);
     for (std::size_t row = 0; row < controls.size(); ++row)
         controls_.at(row) = CreateControl(controls[row]);
     // The table runs front to back: raising from the back leaves the first in front.

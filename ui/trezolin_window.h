@@ -34,9 +34,9 @@ class Trezolin : public QWidget {
 public:
     // With no random source the lesson seeds one from the clock. Every text
     // of the window, and the language it reports to a screen reader, is the
-    // language's.
-    explicit Trezolin(std::unique_ptr<RandomSource> random = nullptr,
-                      design::LanguageId language = design::kBulgarian, QWidget* parent = nullptr);
+    // setup's language.
+    explicit Trezolin(std::unique_ptr<RandomSource> random = nullptr, LessonSetup setup = {},
+                      QWidget* parent = nullptr);
     ~Trezolin() override;
 
     // What a click of a command button does.

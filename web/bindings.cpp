@@ -14,6 +14,7 @@
 //        say(""), and showMessage on an error.
 
 #include "design/languages.h"
+#include "lesson/controls.h"
 #include "lesson/presenter.h"
 
 #include <emscripten/bind.h>
@@ -127,7 +128,7 @@ std::string Translate(int language, const std::string& bulgarian)
 val ControlTexts(int language)
 {
     val rows = val::array();
-    for (const design::Control& c : design::ControlsIn(Known(language))) {
+    for (const design::Control& c : ControlsIn(Known(language))) {
         const design::Widget widget = design::WidgetOf(c.role);
         val row = val::object();
         row.set("caption", Text(widget == design::Widget::Button || widget == design::Widget::Caption ? c.text : ""));
@@ -143,7 +144,7 @@ val ControlTexts(int language)
 class PageLesson {
 public:
     PageLesson(val setters, int language)
-        : screen_(std::move(setters)), presenter_(screen_, nullptr, Known(language))
+        : screen_(std::move(setters)), presenter_(screen_, nullptr, {.language = Known(language)})
     {
     }
 

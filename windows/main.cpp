@@ -49,7 +49,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 
     int status = 1;
     {
-        trezolin::windows::TrezolinWindow window(choice.language);
+        trezolin::windows::TrezolinWindow window({.language = choice.language});
         if (window.Create(instance)) {
             ShowWindow(window.Window(), show);
             UpdateWindow(window.Window());

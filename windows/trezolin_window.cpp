@@ -4,6 +4,7 @@
 #include "windows/trezolin_window.h"
 
 #include "design/messages.h"
+#include "lesson/controls.h"
 #include "windows/language.h"
 #include "windows/resources.h"
 #include "windows/wide_text.h"
@@ -23,8 +24,8 @@ constexpr DWORD kWindowExStyle = 0;
 
 } // namespace
 
-TrezolinWindow::TrezolinWindow(design::LanguageId language, std::unique_ptr<RandomSource> random)
-    : language_(language), controlsIn_(design::ControlsIn(language)), presenter_(*this, std::move(random), language)
+TrezolinWindow::TrezolinWindow(LessonSetup setup, std::unique_ptr<RandomSource> random)
+    : language_(setup.language), controlsIn_(ControlsIn(setup.language)), presenter_(*this, std::move(random), setup)
 {
 }
 

@@ -45,8 +45,8 @@ class TrezolinWindow final : public BaseWindow<TrezolinWindow>, public Screen {
 public:
     static constexpr const wchar_t* kClassName = kWindowClassName;
 
-    // The window in the language; with no random source the lesson seeds one from the clock.
-    explicit TrezolinWindow(design::LanguageId language, std::unique_ptr<RandomSource> random = nullptr);
+    // The window in the setup's language; with no random source the lesson seeds one from the clock.
+    explicit TrezolinWindow(LessonSetup setup, std::unique_ptr<RandomSource> random = nullptr);
     ~TrezolinWindow() override;
     TrezolinWindow(const TrezolinWindow&) = delete;
     TrezolinWindow& operator=(const TrezolinWindow&) = delete;
